@@ -1,0 +1,39 @@
+// Per-call cost of the catalogue operations that the window runs on each event.
+#include <benchmark/benchmark.h>
+
+#include "catalogue/listing.h"
+#include "catalogue/lookup.h"
+#include "catalogue/search.h"
+
+using namespace catalogue;
+
+namespace {
+
+void CountNames(benchmark::State& state, void (*op)(std::u16string_view, const AppendName&),
+                std::u16string_view text) {
+    std::size_t count = 0;
+    const AppendName sink = [&count](std::u16string_view) { ++count; };
+    for (auto _ : state) {
+        count = 0;
+        op(text, sink);
+        benchmark::DoNotOptimize(count);
+    }
+}
+
+void BM_ChoiceGroupLookup(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(FindMaterialGroup(u"Ясень "));
+}
+BENCHMARK(BM_ChoiceGroupLookup);
+
+void BM_SearchEmpty(benchmark::State& state) { CountNames(state, ListMaterialsByPrefix, u""); }
+BENCHMARK(BM_SearchEmpty);
+
+void BM_SearchAL1(benchmark::State& state) { CountNames(state, ListMaterialsByPrefix, u"АЛ1"); }
+BENCHMARK(BM_SearchAL1);
+
+void BM_ListingAllGroups(benchmark::State& state) { CountNames(state, ListMaterialsOfGroup, u"0"); }
+BENCHMARK(BM_ListingAllGroups);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,60 @@
+#include "catalogue/search.h"
+
+#include <algorithm>
+#include <string>
+
+#include "catalogue/letter_case.h"
+
+namespace catalogue {
+namespace {
+
+std::array<std::uint16_t, MaterialCount> MakeSearchOrder() {
+    std::array<std::uint16_t, MaterialCount> order{};
+    int n = 0;
+    for (int i = 0; i < MaterialCount; ++i)
+        if (IsDigitsOnly(MaterialCatalogue[i].name)) order[n++] = static_cast<std::uint16_t>(i);
+    const int digitNames = n;
+    std::sort(order.begin(), order.begin() + digitNames, [](std::uint16_t a, std::uint16_t b) {
+        return DigitsValue(MaterialCatalogue[a].name) < DigitsValue(MaterialCatalogue[b].name);
+    });
+    for (int i = 0; i < MaterialCount; ++i)
+        if (!IsDigitsOnly(MaterialCatalogue[i].name)) order[n++] = static_cast<std::uint16_t>(i);
+    return order;
+}
+
+// 0-based bounds of the four spans.
+constexpr int SpanEnd1 = 317, SpanEnd2 = 630, SpanEnd3 = 910;
+
+void SearchSpan(std::u16string_view text, int from, int to, const AppendName& append) {
+    if (text.size() >= SearchTextLimit) return;
+    const std::size_t prefixLength = text.size();
+    const std::u16string wanted = UpperCase(text);
+    for (int p = from; p < to; ++p) {
+        const std::u16string_view name = MaterialCatalogue[SearchOrder[p]].name;
+        const std::u16string_view left = name.substr(0, std::min(prefixLength, name.size()));
+        bool equal = left.size() == wanted.size();
+        for (std::size_t i = 0; equal && i < left.size(); ++i)
+            equal = UpperCase(left[i]) == wanted[i];
+        if (equal) append(name);
+    }
+}
+
+}  // namespace
+
+const std::array<std::uint16_t, MaterialCount> SearchOrder = MakeSearchOrder();
+
+void Поиск1(std::u16string_view text, const AppendName& append) { SearchSpan(text, 0, SpanEnd1, append); }
+void Поиск2(std::u16string_view text, const AppendName& append) { SearchSpan(text, SpanEnd1, SpanEnd2, append); }
+void Поиск3(std::u16string_view text, const AppendName& append) { SearchSpan(text, SpanEnd2, SpanEnd3, append); }
+void Поиск4(std::u16string_view text, const AppendName& append) {
+    SearchSpan(text, SpanEnd3, MaterialCount, append);
+}
+
+void ListMaterialsByPrefix(std::u16string_view text, const AppendName& append) {
+    Поиск1(text, append);
+    Поиск2(text, append);
+    Поиск3(text, append);
+    Поиск4(text, append);
+}
+
+}  // namespace catalogue

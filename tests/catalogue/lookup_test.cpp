@@ -1,0 +1,77 @@
+#include "catalogue/lookup.h"
+
+#include <gtest/gtest.h>
+
+#include "catalogue/number_text.h"
+#include "names.h"
+
+using namespace catalogue;
+using testing_names::U8;
+
+namespace {
+
+std::u16string_view AtLookup(int position) { return MaterialCatalogue[LookupOrder[position - 1]].name; }
+
+}  // namespace
+
+TEST(LookupOrder, GroupsThenDigitNamesByValueThenListingOrder) {
+    const std::pair<int, std::u16string_view> cases[] = {
+        {1, u"1105"}, {14, u"1973"}, {641, u"Эмаль "}, {642, u"14а-483 "}, {737, u"3"},
+        {738, u"08"}, {739, u"10"}, {751, u"70"}, {752, u"03Н18К9М5ТР (ЭП637, ВКС-210) "},
+        {1251, u"СНК-2-27"},
+    };
+    for (const auto& [pos, name] : cases) EXPECT_EQ(AtLookup(pos), name) << pos;
+    for (int p = 2; p <= MaterialCount; ++p) {
+        const Material& a = MaterialCatalogue[LookupOrder[p - 2]];
+        const Material& b = MaterialCatalogue[LookupOrder[p - 1]];
+        EXPECT_LE(a.group, b.group) << p;
+    }
+    EXPECT_EQ(MaterialCatalogue[LookupOrder[640]].group, 30);
+    EXPECT_EQ(MaterialCatalogue[LookupOrder[641]].group, 31);
+}
+
+TEST(FindMaterialGroup, ExactNamesOnly) {
+    const std::pair<std::u16string_view, std::optional<std::u16string>> cases[] = {
+        {u"1105", u"1"},
+        {u"Эмаль ", u"30"},
+        {u"14а-483 ", u"31"},
+        {u"СНК-2-27", u"43"},
+        {u"КФ-10", u"28"},
+        {u"КФ-10 ", u"3"},
+        {u"АГ-4ЛС ", u"21"},
+        {u"АГ-4ЛС", u"43"},
+        {u"20ХН3А", u"33"},
+        {u"20ХН3А ", u"33"},
+        {u"ЛС63-3", u"14"},
+        {u"ЛС 63-3 ", u"17"},
+        {u"ЛС63-3 ", std::nullopt},
+        {u"Йод  (I2)", u"37"},
+        {u"Йод (I2)", std::nullopt},
+        {u"08", u"33"},
+        {u"8", std::nullopt},
+        {u"3", u"33"},
+        {u"03", std::nullopt},
+        {u"ВТ1 ", u"36"},
+        {u"вт1 ", std::nullopt},
+        {u"RR50 ", u"1"},
+        {u"РР50 ", std::nullopt},
+        {u"АМцC (1401)", u"1"},
+        {u"АМцС (1401)", std::nullopt},
+        {u"Эмаль", std::nullopt},
+        {u"КФ-10  ", std::nullopt},
+        {u"", std::nullopt},
+    };
+    for (const auto& [text, want] : cases) EXPECT_EQ(FindMaterialGroup(text), want) << U8(text);
+}
+
+TEST(FindMaterialGroup, EachPartFindsOnlyItsOwnHalf) {
+    EXPECT_EQ(Отбор1(u"АГ-4ЛС "), u"21");
+    EXPECT_EQ(Отбор2(u"АГ-4ЛС "), std::nullopt);
+    EXPECT_EQ(Отбор1(u"АГ-4ЛС"), std::nullopt);
+    EXPECT_EQ(Отбор2(u"АГ-4ЛС"), u"43");
+}
+
+TEST(FindMaterialGroup, EveryNameFindsItsOwnGroup) {
+    for (const Material& m : MaterialCatalogue)
+        EXPECT_EQ(FindMaterialGroup(m.name), NumberToText(m.group)) << U8(m.name);
+}

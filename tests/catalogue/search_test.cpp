@@ -1,0 +1,143 @@
+#include "catalogue/search.h"
+
+#include <gtest/gtest.h>
+
+#include "names.h"
+
+using namespace catalogue;
+using testing_names::Collector;
+using testing_names::Names;
+using testing_names::U8;
+
+namespace {
+
+Names Search(std::u16string_view text) {
+    Collector c;
+    ListMaterialsByPrefix(text, c.sink());
+    return c.names;
+}
+
+Names Head(const Names& n, std::size_t k) { return Names(n.begin(), n.begin() + std::min(k, n.size())); }
+
+std::u16string_view AtSearch(int position) { return MaterialCatalogue[SearchOrder[position - 1]].name; }
+
+}  // namespace
+
+TEST(SearchOrder, DigitNamesByValueThenListingOrder) {
+    const std::u16string_view digits[] = {u"3",    u"08",   u"10",   u"15",   u"20",   u"25",   u"30",   u"35",
+                                          u"40",   u"45",   u"50",   u"55",   u"60",   u"65",   u"70",   u"1105",
+                                          u"1161", u"1163", u"1201", u"1205", u"1901", u"1903", u"1911", u"1915",
+                                          u"1925", u"1933", u"1935", u"1955", u"1973"};
+    for (int i = 0; i < 29; ++i) EXPECT_EQ(AtSearch(i + 1), digits[i]) << i + 1;
+    const std::pair<int, std::u16string_view> cases[] = {
+        {30, u"018-010-13"}, {238, u"6Ж "}, {239, u"75ХМ"}, {313, u"АМГ4 "}, {317, u"АМг7 "},
+        {318, u"Аминопласт А "}, {630, u"ДАФ-С-1 "}, {631, u"ДАФ-С-2 "}, {903, u"П5-2 "}, {904, u"П-5-2 "},
+        {910, u"П590А "}, {911, u"Палладий-иридий сплав ПДИ-18 "}, {1251, u"Ясень "},
+    };
+    for (const auto& [pos, name] : cases) EXPECT_EQ(AtSearch(pos), name) << pos;
+    for (int p = 239; p <= MaterialCount; ++p) EXPECT_EQ(SearchOrder[p - 1], p - 1) << p;
+}
+
+TEST(SearchOrder, FourSpansCoverTheOrder) {
+    Collector c;
+    const std::pair<void (*)(std::u16string_view, const AppendName&), std::size_t> spans[] = {
+        {Поиск1, 317}, {Поиск2, 630}, {Поиск3, 910}, {Поиск4, 1251}};
+    for (const auto& [run, end] : spans) {
+        run(u"", c.sink());
+        EXPECT_EQ(c.names.size(), end);
+    }
+    for (int p = 1; p <= MaterialCount; ++p) EXPECT_EQ(c.names[p - 1], AtSearch(p));
+}
+
+TEST(ListMaterialsByPrefix, Examples) {
+    struct Case {
+        std::u16string_view text;
+        std::size_t count;
+        Names first;
+    };
+    const Case cases[] = {
+        {u"", 1251, {u"3", u"08", u"10", u"15", u"20"}},
+        {u"АЛ1", 7, {u"АЛ1", u"АЛ10В ", u"АЛ11", u"АЛ12 ", u"АЛ13 ", u"АЛ14В ", u"АЛ19 "}},
+        {u"ал1", 7, {u"АЛ1", u"АЛ10В "}},
+        {u"аЛ1", 7, {u"АЛ1"}},
+        {u"АЛ1 ", 0, {}},
+        {u"МА2", 5, {u"МА2", u"МА2 ", u"МА20 (ВМД8) ", u"МА2-1 ", u"МА2-1п.ч. "}},
+        {u"МА2 ", 1, {u"МА2 "}},
+        {u"Ртуть", 2, {u"Ртуть ", u"Ртуть (Hg)"}},
+        {u"Ртуть ", 2, {u"Ртуть ", u"Ртуть (Hg)"}},
+        {u"3 ", 0, {}},
+        {u"15К", 2, {u"15К", u"15кп"}},
+        {u"15к", 2, {u"15К", u"15кп"}},
+        {u"15КП", 1, {u"15кп"}},
+        {u"сп1", 2, {u"Сп1-342-02", u"СП1-342-02, СП2-342-02, СП3-342-02 "}},
+        {u"\u041Cg", 1, {u"Мg-Zn-Ce-Zr "}},  // Cyrillic М, Latin g
+        {u"Mg", 0, {}},                      // Latin M
+        {u"АМцC", 1, {u"АМцC (1401)"}},      // Latin C
+        {u"АМцС", 0, {}},                    // Cyrillic С
+        {u"Железо - a", 1, {u"Железо - aльфа "}},
+        {u"Железо - а", 0, {}},
+        {u"железо", 2, {u"Железо - aльфа ", u"Железо - гамма "}},
+        {u"со2", 2, {u"СО2 при 0° С", u"СО2 при 100° С"}},
+        {u"co2", 0, {}},
+        {u"вода (h2o)", 1, {u"Вода (H2O)"}},
+        {u"вода (н2о)", 0, {}},
+        {u"растворитель (четырё", 1, {u"Растворитель (четырёххлористый углерод) "}},
+        {u"растворитель (четыре", 0, {}},
+        {u"Йод  (", 1, {u"Йод  (I2)"}},
+        {u"Йод (", 0, {}},
+        {u"двуокись углерода при 0° с", 1, {u"Двуокись углерода при 0° С"}},
+        {u"rr5", 2, {u"RR50 ", u"RR53B "}},
+        {u"fiberfax", 1, {u"Fiberfax (США) керамическое волокно "}},
+        {u"8", 0, {}},
+        {u"08", 11, {u"08", u"08ГДНФЛ", u"08кп"}},
+        {u"3", 44, {u"3", u"30", u"35", u"30Г", u"30Г2", u"30Л"}},
+        {u"1", 75, {u"10", u"15", u"1105", u"1161"}},
+        {u"0", 26, {u"08", u"018-010-13"}},
+        {u"19", 9, {u"1901"}},
+        {u"ам", 19, {u"АМг "}},
+        {u"ДАФ-С-", 3, {u"ДАФ-С-1 ", u"ДАФ-С-2 ", u"ДАФ-С-3 "}},
+        {u"П5", 8, {u"П5-12 ", u"П5-2 ", u"П5-5 ", u"П550А ", u"П5-7 ", u"П575А ", u"П5-7ЛДП ", u"П590А "}},
+        {u"П-5", 1, {u"П-5-2 "}},
+        {u" ", 0, {}},
+        {u"Стали", 0, {}},
+        {u"Медь", 1, {u"Медь "}},
+        {u"Бр", 59, {}},
+        {u"Бр.", 42, {}},
+        {u"В", 166, {}},
+        {u"в", 166, {}},
+        {u"П", 130, {}},
+        {u"А", 104, {}},
+        {u"F", 1, {}},
+        {u"R", 2, {}},
+        {u"Ё", 0, {}},
+        {u"Щ", 0, {}},
+    };
+    for (const Case& c : cases) {
+        const Names got = Search(c.text);
+        EXPECT_EQ(got.size(), c.count) << U8(c.text);
+        EXPECT_EQ(Head(got, c.first.size()), c.first) << U8(c.text);
+    }
+}
+
+TEST(ListMaterialsByPrefix, CompleteNamesListThemselvesFirst) {
+    for (const Material& m : MaterialCatalogue) {
+        const Names got = Search(m.name);
+        ASSERT_FALSE(got.empty()) << U8(m.name);
+        EXPECT_EQ(got.front(), m.name);
+    }
+}
+
+TEST(ListMaterialsByPrefix, LongTexts) {
+    EXPECT_TRUE(Search(std::u16string(63, u'А')).empty());
+    EXPECT_TRUE(Search(std::u16string(255, u'А')).empty());
+    // From 256 units on the text lists nothing, even where it begins a name.
+    EXPECT_TRUE(Search(u"3" + std::u16string(255, u' ')).empty());
+    EXPECT_TRUE(Search(std::u16string(10000, u'3')).empty());
+}
+
+TEST(ListMaterialsByPrefix, OnlyAppends) {
+    Collector c;
+    c.names.push_back(u"earlier item");
+    ListMaterialsByPrefix(u"МА2 ", c.sink());
+    EXPECT_EQ(c.names, (Names{u"earlier item", u"МА2 "}));
+}
