@@ -25,6 +25,15 @@ void BM_ChoiceGroupLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_ChoiceGroupLookup);
 
+// A material choice: the group lookup, then the density lookup, on one name.
+void BM_ChoiceFull(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FindMaterialGroup(u"Ясень "));
+        benchmark::DoNotOptimize(FindMaterialDensity(u"Ясень "));
+    }
+}
+BENCHMARK(BM_ChoiceFull);
+
 void BM_SearchEmpty(benchmark::State& state) { CountNames(state, ListMaterialsByPrefix, u""); }
 BENCHMARK(BM_SearchEmpty);
 

@@ -75,3 +75,45 @@ TEST(FindMaterialGroup, EveryNameFindsItsOwnGroup) {
     for (const Material& m : MaterialCatalogue)
         EXPECT_EQ(FindMaterialGroup(m.name), NumberToText(m.group)) << U8(m.name);
 }
+
+TEST(FindMaterialDensity, ExactNamesOnly) {
+    const std::pair<std::u16string_view, std::optional<std::u16string_view>> cases[] = {
+        {u"Паронит ПМБ", u"1,5-2"},
+        {u"Паронит ПМБ ", u"1,75"},
+        {u"АГ-4ЛС ", u"1,5"},
+        {u"АГ-4ЛС", u"1,4 - 1,6"},
+        {u"Полистирол блочный ", u"1,5"},
+        {u"Полистирол блочный", u"1,05 - 1,08"},
+        {u"20ХН3А", u"7,85"},
+        {u"20ХН3А ", u"7,85"},
+        {u"МА2", u"1,78"},
+        {u"МА2 ", u"1,78"},
+        {u"020-210-75", u"1,35 - 1,42"},
+        {u"Ясень ", u"0,75"},
+        {u"Ясень", std::nullopt},
+        {u"ЯСЕНЬ ", std::nullopt},
+        {u"Йод  (I2)", u"4,93"},
+        {u"Йод (I2)", std::nullopt},
+        {u"3", u"7,85"},
+        {u"Водород при 100° С", u"0,0000637"},
+        {u"Двуокись углерода при 0° С", u"0,001977"},
+        {u"Двуокись углерода при 0° C", std::nullopt},  // Latin C
+        {u"1105", u"2,8"},
+        {u"Эмаль ", u"2,35"},
+        {u"14а-483 ", u"1,05"},
+        {u"СНК-2-27", u"1,7"},
+        {u"", std::nullopt},
+    };
+    for (const auto& [text, want] : cases) EXPECT_EQ(FindMaterialDensity(text), want) << U8(text);
+}
+
+TEST(FindMaterialDensity, EachPartFindsOnlyItsOwnHalf) {
+    EXPECT_EQ(Отбор3(u"АГ-4ЛС "), u"1,5");
+    EXPECT_EQ(Отбор4(u"АГ-4ЛС "), std::nullopt);
+    EXPECT_EQ(Отбор3(u"АГ-4ЛС"), std::nullopt);
+    EXPECT_EQ(Отбор4(u"АГ-4ЛС"), u"1,4 - 1,6");
+}
+
+TEST(FindMaterialDensity, EveryNameFindsItsOwnText) {
+    for (const Material& m : MaterialCatalogue) EXPECT_EQ(FindMaterialDensity(m.name), m.density) << U8(m.name);
+}

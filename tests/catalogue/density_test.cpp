@@ -1,0 +1,253 @@
+// The density column: every text in one of the four forms, figures written by
+// the catalogue's rules, each group within its counts and bounds, and the
+// texts that are fixed for particular materials.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "catalogue/lookup.h"
+#include "catalogue/materials.h"
+#include "names.h"
+
+using namespace catalogue;
+using testing_names::U8;
+
+namespace {
+
+enum class Form { Decimal, Whole, RangeWithBlanks, RangeWithoutBlanks };
+
+struct Figure {
+    std::string text;
+    double value;
+};
+
+struct Parsed {
+    Form form;
+    std::vector<Figure> figures;
+};
+
+// Figures: 1-2 whole digits (no leading zero) or "0", optionally a comma and 1-7
+// fraction digits whose last is not zero.
+const char* const FigurePattern = "(0,[0-9]{0,6}[1-9]|[1-9][0-9]?(?:,[0-9]{0,6}[1-9])?)";
+
+std::optional<Parsed> Parse(std::u16string_view text) {
+    std::string s;
+    for (char16_t c : text) {
+        if (c > 0x7F) return std::nullopt;
+        s.push_back(static_cast<char>(c));
+    }
+    static const std::regex single(std::string("^") + FigurePattern + "$");
+    static const std::regex blanks(std::string("^") + FigurePattern + " - " + FigurePattern + "$");
+    static const std::regex tight(std::string("^") + FigurePattern + "-" + FigurePattern + "$");
+    auto figure = [](const std::string& f) {
+        std::string dotted = f;
+        for (char& c : dotted)
+            if (c == ',') c = '.';
+        return Figure{f, std::stod(dotted)};
+    };
+    std::smatch m;
+    if (std::regex_match(s, m, single)) {
+        const bool whole = s.find(',') == std::string::npos;
+        return Parsed{whole ? Form::Whole : Form::Decimal, {figure(m[1])}};
+    }
+    if (std::regex_match(s, m, blanks)) return Parsed{Form::RangeWithBlanks, {figure(m[1]), figure(m[2])}};
+    if (std::regex_match(s, m, tight)) return Parsed{Form::RangeWithoutBlanks, {figure(m[1]), figure(m[2])}};
+    return std::nullopt;
+}
+
+int FractionDigits(const std::string& figure) {
+    const auto comma = figure.find(',');
+    return comma == std::string::npos ? 0 : static_cast<int>(figure.size() - comma - 1);
+}
+
+struct GroupBounds {
+    int group, count;
+    std::u16string_view smallest, largest;
+    int decimal, whole, rangeWithBlanks, rangeWithoutBlanks;
+};
+
+const GroupBounds ByGroup[] = {
+        {1, 94, u"2,2", u"2,94", 94, 0, 0, 0},
+        {2, 6, u"2,84", u"9,5", 6, 0, 0, 0},
+        {3, 27, u"1,3", u"2,1", 25, 2, 0, 0},
+        {4, 42, u"5,1", u"9,2", 41, 1, 0, 0},
+        {5, 4, u"7,6", u"9,4", 4, 0, 0, 0},
+        {6, 12, u"7,5", u"8,6", 12, 0, 0, 0},
+        {7, 8, u"8,6", u"10,05", 8, 0, 0, 0},
+        {8, 9, u"8,2", u"9", 8, 1, 0, 0},
+        {9, 32, u"0,0000637", u"0,00973", 32, 0, 0, 0},
+        {10, 28, u"0,35", u"2,8", 26, 2, 0, 0},
+        {11, 42, u"0,15", u"1,28", 42, 0, 0, 0},
+        {12, 15, u"0,71", u"13,534", 15, 0, 0, 0},
+        {13, 2, u"13,25", u"21,62", 2, 0, 0, 0},
+        {14, 12, u"8,4", u"8,6", 12, 0, 0, 0},
+        {15, 11, u"8,2", u"8,85", 11, 0, 0, 0},
+        {16, 5, u"8,1", u"8,5", 5, 0, 0, 0},
+        {17, 20, u"8,3", u"8,8", 20, 0, 0, 0},
+        {18, 5, u"1,78", u"8,4", 5, 0, 0, 0},
+        {19, 11, u"1,76", u"1,83", 11, 0, 0, 0},
+        {20, 18, u"1,18", u"1,93", 18, 0, 0, 0},
+        {21, 4, u"1,5", u"1,8", 4, 0, 0, 0},
+        {22, 59, u"1,3", u"4,5", 52, 3, 4, 0},
+        {23, 11, u"1,78", u"9,02", 11, 0, 0, 0},
+        {24, 3, u"8,7", u"8,95", 3, 0, 0, 0},
+        {25, 13, u"4,75", u"8,9", 13, 0, 0, 0},
+        {26, 14, u"0,02", u"1,5", 12, 0, 0, 2},
+        {27, 21, u"0,92", u"2,23", 8, 0, 0, 13},
+        {28, 18, u"0,65", u"2", 12, 0, 5, 1},
+        {29, 60, u"2,7", u"11,3", 57, 3, 0, 0},
+        {30, 35, u"0,88", u"5", 32, 2, 0, 1},
+        {31, 37, u"0,325", u"2,06", 37, 0, 0, 0},
+        {32, 58, u"0,7", u"3", 53, 4, 0, 1},
+        {33, 271, u"4,75", u"9,7", 270, 1, 0, 0},
+        {34, 27, u"5,5", u"15,3", 2, 0, 0, 25},
+        {35, 60, u"0,012", u"3", 54, 2, 0, 4},
+        {36, 29, u"4,4", u"4,89", 29, 0, 0, 0},
+        {37, 33, u"0,534", u"21,45", 33, 0, 0, 0},
+        {38, 3, u"6,2", u"6,3", 3, 0, 0, 0},
+        {39, 17, u"6,8", u"7,4", 16, 1, 0, 0},
+        {40, 10, u"1,3", u"1,9", 3, 0, 7, 0},
+        {41, 46, u"0,9", u"1,54", 19, 0, 27, 0},
+        {42, 7, u"1,4", u"1,9", 1, 0, 6, 0},
+        {43, 12, u"1,4", u"2,1", 3, 0, 9, 0},
+};
+
+}  // namespace
+
+TEST(DensityColumn, EveryTextHasOneOfTheFourForms) {
+    for (const Material& m : MaterialCatalogue) {
+        const auto parsed = Parse(m.density);
+        ASSERT_TRUE(parsed) << U8(m.name) << " " << U8(m.density);
+        EXPECT_LE(m.density.size(), 13u);
+        if (parsed->figures.size() == 2) {
+            const Figure &a = parsed->figures[0], &b = parsed->figures[1];
+            EXPECT_LT(a.value, b.value) << U8(m.name) << " range must ascend";
+            EXPECT_LE(FractionDigits(a.text), 3) << U8(m.name);
+            EXPECT_LE(FractionDigits(b.text), 3) << U8(m.name);
+            if (parsed->form == Form::RangeWithBlanks) {
+                EXPECT_GE(a.value, 0.9) << U8(m.name);
+                EXPECT_LE(b.value, 2.7) << U8(m.name);
+                EXPECT_LT(a.value, 10.0) << U8(m.name);
+            } else {
+                EXPECT_GE(a.value, 0.88) << U8(m.name);
+                EXPECT_LE(b.value, 15.3) << U8(m.name);
+            }
+        }
+        // Only gases need more than three fraction digits, and three more texts.
+        static const std::set<std::u16string_view> fine = {u"0,99702", u"2,6889", u"0,2075"};
+        if (m.group != 9 && !fine.contains(m.density))
+            for (const Figure& f : parsed->figures) EXPECT_LE(FractionDigits(f.text), 3) << U8(m.name);
+    }
+}
+
+TEST(DensityColumn, EachGroupKeepsItsFormsAndBounds) {
+    for (const GroupBounds& want : ByGroup) {
+        int count = 0;
+        std::map<Form, int> forms;
+        std::optional<Figure> smallest, largest;
+        for (const Material& m : MaterialCatalogue) {
+            if (m.group != want.group) continue;
+            ++count;
+            const auto parsed = Parse(m.density);
+            ASSERT_TRUE(parsed) << U8(m.name);
+            ++forms[parsed->form];
+            for (const Figure& f : parsed->figures) {
+                if (!smallest || f.value < smallest->value) smallest = f;
+                if (!largest || f.value > largest->value) largest = f;
+            }
+        }
+        SCOPED_TRACE("group " + std::to_string(want.group));
+        EXPECT_EQ(count, want.count);
+        EXPECT_EQ(forms[Form::Decimal], want.decimal);
+        EXPECT_EQ(forms[Form::Whole], want.whole);
+        EXPECT_EQ(forms[Form::RangeWithBlanks], want.rangeWithBlanks);
+        EXPECT_EQ(forms[Form::RangeWithoutBlanks], want.rangeWithoutBlanks);
+        ASSERT_TRUE(smallest && largest);
+        EXPECT_EQ(U8(std::u16string(smallest->text.begin(), smallest->text.end())), U8(want.smallest));
+        EXPECT_EQ(U8(std::u16string(largest->text.begin(), largest->text.end())), U8(want.largest));
+    }
+}
+
+TEST(DensityColumn, FixedTexts) {
+    const std::pair<std::u16string_view, std::u16string_view> fixed[] = {
+        {u"Водород при 100° С", u"0,0000637"},
+        {u"Гелий при 100° С", u"0,0001264"},
+        {u"Этилен при 0° С", u"0,0012605"},
+        {u"Радон при 0° С", u"0,00973"},
+        {u"Аммиак ", u"0,000771"},
+        {u"Аргон ", u"0,001784"},
+        {u"Ацетилен ", u"0,001171"},
+        {u"Маренит ", u"0,012"},
+        {u"Вода (H2O)", u"0,99702"},
+        {u"Алюминий ", u"2,6889"},
+        {u"КССБП-Н ", u"0,2075"},
+        {u"Ртуть (Hg)", u"13,534"},
+        {u"Ртуть ", u"13,596"},
+        {u"Платина ", u"21,45"},
+        {u"Платино-иридиевый ", u"21,62"},
+        {u"3", u"7,85"},
+        {u"ВЖЛ15 ", u"8"},
+        {u"Литье каменное ", u"3"},
+        {u"ПСр2,5 ", u"11"},
+        {u"020-210-75", u"1,35 - 1,42"},
+        {u"Пресс-материал 14-А", u"1 - 1,4"},
+        {u"ПОВ-50", u"0,91 - 1"},
+        {u"ВК10", u"14,2-14,6"},
+        {u"ВК3", u"15-15,3"},
+        {u"ВК3-М", u"15-15,3"},
+        {u"ТТ20К9", u"12-13"},
+        {u"Текстоволокнит", u"1,3-1,45"},
+        {u"Пенопласт ПС-1  (р-0.1) ", u"0,1"},
+        {u"КФ-3Г", u"1,85 - 2,1"},
+        {u"КФ-3Г ", u"1,975"},
+        {u"ВПМ-3, ВПМ-3П", u"1,7 - 2"},
+        {u"ВПМ-3, ВПМ-3П ", u"1,85"},
+        {u"КФ-10", u"1,8 - 2"},
+        {u"КФ-10 ", u"1,9"},
+        {u"КФ-9", u"1,5 - 1,65"},
+        {u"КФ-9 ", u"1,575"},
+        {u"ПК-9", u"1,65 - 1,75"},
+        {u"ПК-9 ", u"1,7"},
+        {u"Паронит ПМБ", u"1,5-2"},
+        {u"Паронит ПМБ ", u"1,75"},
+        {u"Полистирол блочный", u"1,05 - 1,08"},
+        {u"Полистирол блочный ", u"1,5"},
+        {u"АГ-4ЛС", u"1,4 - 1,6"},
+        {u"АГ-4ЛС ", u"1,5"},
+        {u"МА2", u"1,78"},
+        {u"МА2 ", u"1,78"},
+        {u"20ХН3А", u"7,85"},
+        {u"20ХН3А ", u"7,85"},
+        {u"25ХГСА", u"7,85"},
+        {u"25ХГСА ", u"7,85"},
+        {u"1105", u"2,8"},
+        {u"Эмаль ", u"2,35"},
+        {u"14а-483 ", u"1,05"},
+        {u"СНК-2-27", u"1,7"},
+        {u"Ясень ", u"0,75"},
+        {u"Йод  (I2)", u"4,93"},
+        {u"Двуокись углерода при 0° С", u"0,001977"},
+        {u"Кислород при 0° С", u"0,001429"},
+        {u"В93пч", u"2,84"},
+        {u"Манганин МНМц3-12", u"8,4"},
+        {u"Мл10", u"1,78"},
+    };
+    for (const auto& [name, density] : fixed) EXPECT_EQ(FindMaterialDensity(name), density) << U8(name);
+}
+
+TEST(DensityColumn, GasesAreInGramsPerCubicCentimetre) {
+    // Stored in g/cm³ like every other text, not in kg/m³.
+    EXPECT_EQ(FindMaterialDensity(u"Аммиак "), u"0,000771");
+    EXPECT_EQ(FindMaterialDensity(u"Аргон "), u"0,001784");
+    EXPECT_EQ(FindMaterialDensity(u"Ацетилен "), u"0,001171");
+    for (const Material& m : MaterialCatalogue) {
+        if (m.group != 9) continue;
+        const auto parsed = Parse(m.density);
+        ASSERT_TRUE(parsed);
+        EXPECT_LT(parsed->figures[0].value, 0.01) << U8(m.name);
+    }
+}
