@@ -1,0 +1,181 @@
+// The thin platform layer: twips, outer size, the item at a point, the code
+// page, byte-offset file access.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QWidget>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <limits>
+#include <vector>
+
+#include "ui/platform/byte_file.h"
+#include "ui/platform/code_page.h"
+#include "ui/platform/control_twips.h"
+#include "ui/platform/list_item_at.h"
+#include "ui/platform/twips.h"
+#include "ui/platform/window_frame.h"
+
+namespace {
+
+TEST(Twips, RoundsHalfToEven) {
+    const std::vector<std::pair<double, double>> cases{
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {0.49, 0}, {0.51, 1}, {3.0, 3}};
+    for (auto [in, out] : cases) EXPECT_EQ(ui::RoundHalfEven(in), out) << in;
+    // At 15 twips per pixel.
+    EXPECT_EQ(ui::TwipsToPixels(7.5, 15.0f), 0);
+    EXPECT_EQ(ui::TwipsToPixels(22.5, 15.0f), 2);
+    EXPECT_EQ(ui::TwipsToPixels(37.5, 15.0f), 2);
+}
+
+TEST(WindowFrame, OuterSizeReadsBackAsSetAndFollowsResizing) {
+    QWidget window;
+    const float tpp = ui::TwipsPerPixelX(window);
+    ASSERT_FLOAT_EQ(tpp, 15.0f);  // offscreen: 96 dpi
+    for (float w : {6500.0f, 6495.0f, 10000.0f, 6501.0f, 9345.5f}) {
+        ASSERT_TRUE(ui::SetOuterWidthTwips(window, w));
+        EXPECT_EQ(ui::OuterWidthTwips(window), w);
+        EXPECT_EQ(window.width(), ui::TwipsToPixels(w, tpp) - ui::FramedWindowFrame.width);
+    }
+    ASSERT_TRUE(ui::SetOuterHeightTwips(window, 2500.0f));
+    EXPECT_EQ(ui::OuterHeightTwips(window), 2500.0f);
+    EXPECT_EQ(window.height(), 167 - ui::FramedWindowFrame.height);
+    window.resize(500, 300);  // moved by anything else: the pixels count
+    EXPECT_EQ(ui::OuterWidthTwips(window), (500 + 8) * 15.0f);
+    EXPECT_EQ(ui::OuterHeightTwips(window), (300 + 27) * 15.0f);
+}
+
+TEST(WindowFrame, RefusesSizesTheWindowCannotTake) {
+    QWidget window;
+    window.resize(300, 200);
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                      -1.0f, 1e30f}) {
+        EXPECT_FALSE(ui::SetOuterWidthTwips(window, bad)) << bad;
+        EXPECT_FALSE(ui::SetOuterHeightTwips(window, bad)) << bad;
+    }
+    EXPECT_EQ(window.size(), QSize(300, 200));
+    EXPECT_TRUE(ui::SetOuterWidthTwips(window, 0.0f));  // no client area at all
+    EXPECT_EQ(window.width(), 0);
+
+    QWidget frameless(nullptr, Qt::FramelessWindowHint);
+    ASSERT_TRUE(ui::SetOuterWidthTwips(frameless, 6975.0f));
+    EXPECT_EQ(frameless.width(), 465);
+}
+
+TEST(ControlTwips, ReadsBackAsSetUntilMovedElsewhere) {
+    QWidget window;
+    QWidget child(&window);
+    ui::PlaceControl(child, 3450.0f, 1450.0f, 3250.5f, 440.0f);
+    EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Left), 3450.0f);
+    EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Top), 1450.0f);
+    EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Width), 3250.5f);
+    EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Height), 440.0f);
+    EXPECT_EQ(child.geometry(), QRect(230, 97, 217, 29));
+    child.move(10, 20);
+    EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Left), 150.0f);
+    EXPECT_FALSE(ui::SetControlTwips(child, ui::Edge::Width, -5.0f));
+    EXPECT_FALSE(ui::SetControlTwips(child, ui::Edge::Top, std::numeric_limits<float>::infinity()));
+    EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Width), 3250.5f);
+}
+
+TEST(ListItemAt, AnswersLikeTheListBoxQuery) {
+    QListWidget list;
+    list.setUniformItemSizes(true);
+    list.resize(200, 300);
+    for (int i = 0; i < 5; ++i) list.addItem(QString::number(i));
+    list.show();
+    const int rowHeight = list.visualItemRect(list.item(0)).height();
+    auto at = [&](int x, int y) { return ui::ListItemFromPoint(list, y * 65536 + x); };
+    EXPECT_EQ(at(5, 1), 0);
+    EXPECT_EQ(at(5, rowHeight * 2 + 1), 2);
+    EXPECT_EQ(at(5, rowHeight * 4 + 1), 4);
+    EXPECT_EQ(at(5, rowHeight * 5 + 3), 0x10000 | 4);  // below the last item: nearest, high half set
+    for (int i = 5; i < 200; ++i) list.addItem(QString::number(i));
+    list.scrollToItem(list.item(100), QAbstractItemView::PositionAtTop);
+    EXPECT_EQ(at(5, 1), 100);  // as shown, not as unscrolled
+    list.clear();
+    EXPECT_EQ(at(5, 1), 0x10000);
+}
+
+TEST(CodePage, TypedKeysGiveWindows1251Codes) {
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        QString text;
+        int code;  // -1: no character
+    };
+    const std::vector<Case> cases{
+        {Qt::Key_A, Qt::NoModifier, "a", 'a'},
+        {Qt::Key_5, Qt::NoModifier, "5", '5'},
+        {Qt::Key_Comma, Qt::NoModifier, ",", ','},
+        {Qt::Key_Space, Qt::NoModifier, " ", ' '},
+        {0, Qt::NoModifier, QString::fromUtf16(u"А"), 0xC0},
+        {0, Qt::NoModifier, QString::fromUtf16(u"я"), 0xFF},
+        {0, Qt::NoModifier, QString::fromUtf16(u"ё"), 0xB8},
+        {0, Qt::NoModifier, QString::fromUtf16(u"№"), 0xB9},
+        {0, Qt::NoModifier, QString::fromUtf16(u"€"), 0x88},
+        {0, Qt::NoModifier, QString::fromUtf16(u"中"), '?'},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
+        {Qt::Key_Return, Qt::NoModifier, "\r", 13},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", 27},
+        {Qt::Key_C, Qt::ControlModifier, "\x03", 3},
+        {Qt::Key_V, Qt::ControlModifier, "", 22},
+        {Qt::Key_X, Qt::ControlModifier, "", 24},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "", 26},
+        {Qt::Key_Delete, Qt::NoModifier, "\x7f", -1},
+        {Qt::Key_Left, Qt::NoModifier, "", -1},
+        {Qt::Key_Home, Qt::ShiftModifier, "", -1},
+        {Qt::Key_End, Qt::NoModifier, "", -1},
+        {Qt::Key_F5, Qt::NoModifier, "", -1},
+        {Qt::Key_Shift, Qt::ShiftModifier, "", -1},
+        {Qt::Key_Insert, Qt::ShiftModifier, "", -1},
+    };
+    for (const Case& c : cases) {
+        QKeyEvent event(QEvent::KeyPress, c.key, c.mods, c.text);
+        const auto code = ui::TypedCharCode(event);
+        if (c.code < 0)
+            EXPECT_FALSE(code.has_value()) << c.key;
+        else
+            EXPECT_EQ(code.value_or(0), c.code) << c.key << " " << c.text.toStdString();
+    }
+    for (int code = 0; code < 256; ++code) {
+        if (code == 0x98) continue;  // unassigned in Windows-1251
+        EXPECT_EQ(ui::CharToCodePage(ui::CharFromCodePage(static_cast<std::uint8_t>(code))), code);
+    }
+}
+
+TEST(ByteFile, CreatesWithoutTruncatingAndAccessesByOffset) {
+    const auto dir = std::filesystem::temp_directory_path() / "ui_byte_file_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto path = dir / "f.bin";
+    {
+        ui::ByteFile f;
+        ASSERT_TRUE(f.Open(path));
+        EXPECT_EQ(f.Size(), 0);
+        char c;
+        EXPECT_FALSE(f.ReadAt(0, &c, 1));
+        const char data[3] = {'x', 'y', 'z'};
+        ASSERT_TRUE(f.WriteAt(5, data, 3));
+        EXPECT_EQ(f.Size(), 8);
+    }
+    {
+        ui::ByteFile f;
+        ASSERT_TRUE(f.Open(path));  // no truncation
+        EXPECT_EQ(f.Size(), 8);
+        char buf[3];
+        ASSERT_TRUE(f.ReadAt(5, buf, 3));
+        EXPECT_EQ(std::string(buf, 3), "xyz");
+        EXPECT_FALSE(f.ReadAt(6, buf, 3));  // runs past the end
+        ASSERT_TRUE(f.WriteAt(0, "a", 1));
+        EXPECT_EQ(f.Size(), 8);
+    }
+    ui::ByteFile d;
+    EXPECT_FALSE(d.Open(dir));                      // a directory
+    EXPECT_FALSE(d.Open(dir / "missing" / "f.bin"));  // no such folder
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

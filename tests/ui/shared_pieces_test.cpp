@@ -1,0 +1,170 @@
+// The pieces that both windows use: key filter, pictures, tiled background,
+// exit picture-button.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "ui/background_tile.h"
+#include "ui/exit_image.h"
+#include "ui/image_control.h"
+#include "ui/key_filter.h"
+#include "ui/pictures.h"
+
+namespace {
+
+TEST(KeyFilter, GivesTheCodeOfAnAllowedCharacterOrBackspace) {
+    const std::u16string_view digits = u"0123456789";
+    for (int code = 0; code < 256; ++code) {
+        const auto k = static_cast<std::uint16_t>(code);
+        const bool digitOrBackspace = (code >= '0' && code <= '9') || code == 8;
+        EXPECT_EQ(ui::KeyFilter(k, digits), digitOrBackspace ? k : 0) << code;
+        EXPECT_EQ(ui::RefuseTyping(k), code == 8 ? 8 : 0) << code;
+    }
+    EXPECT_EQ(ui::KeyFilter(0xC0, u"А"), 0xC0);  // Cyrillic А through the code page
+    EXPECT_EQ(ui::KeyFilter(0xE0, u"А"), 0);     // а: letter case counts
+    EXPECT_EQ(ui::KeyFilter('A', u"А"), 0);      // Latin A is not Cyrillic А
+    EXPECT_EQ(ui::KeyFilter(0, u"abc"), 0);
+}
+
+void Type(QWidget& box, int key, Qt::KeyboardModifiers mods, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(&box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(&box, &release);
+}
+
+template <typename Box>
+QString TextOf(Box& box) {
+    if constexpr (std::is_same_v<Box, QLineEdit>)
+        return box.text();
+    else
+        return box.toPlainText();
+}
+
+template <typename Box>
+void ExpectRefusesTyping() {
+    Box box;
+    box.setPlainText(QStringLiteral("7,85"));
+    ui::WireRefuseTyping(box);
+    box.show();
+    box.setFocus();
+    box.moveCursor(QTextCursor::End);
+    for (const auto& [key, text] : std::vector<std::pair<int, QString>>{
+             {Qt::Key_1, "1"}, {Qt::Key_A, "a"}, {Qt::Key_Comma, ","}, {Qt::Key_Space, " "},
+             {Qt::Key_Return, "\r"}, {0, QString::fromUtf16(u"ж")}})
+        Type(box, key, Qt::NoModifier, text);
+    EXPECT_EQ(TextOf(box), "7,85");
+    Type(box, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    EXPECT_EQ(TextOf(box), "7,8");
+    Type(box, Qt::Key_Home, Qt::NoModifier, "");
+    Type(box, Qt::Key_Delete, Qt::NoModifier, "\x7f");
+    EXPECT_EQ(TextOf(box), ",8");
+}
+
+TEST(RefuseTyping, WorksOnEveryKindOfTextBox) {
+    ExpectRefusesTyping<QTextEdit>();
+    ExpectRefusesTyping<QPlainTextEdit>();
+}
+
+TEST(Pictures, HaveTheirDesignedSizesAndColours) {
+    EXPECT_EQ(UnitCaptionPicture().size(), QSize(127, 22));
+    EXPECT_EQ(WaterDropTile().size(), QSize(94, 94));
+    EXPECT_EQ(WindowIconPicture().size(), QSize(32, 32));
+    EXPECT_TRUE(WindowIconPicture().hasAlphaChannel());
+
+    const QImage door = ExitDoorPicture();
+    const QImage pressed = PressedExitDoorPicture();
+    ASSERT_EQ(door.size(), QSize(32, 32));
+    ASSERT_EQ(pressed.size(), QSize(32, 32));
+    auto arrowColumns = [](const QImage& image) {
+        int first = 99, last = -1, top = 99, bottom = -1;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (image.pixelColor(x, y) == QColor(255, 0, 0)) {
+                    first = std::min(first, x), last = std::max(last, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        return std::array<int, 4>{first, last, top, bottom};
+    };
+    EXPECT_EQ(arrowColumns(door), (std::array<int, 4>{19, 29, 6, 18}));
+    EXPECT_EQ(arrowColumns(pressed), (std::array<int, 4>{14, 24, 6, 18}));
+    EXPECT_EQ(door.pixelColor(5, 0), QColor(192, 192, 192));
+    EXPECT_EQ(door.pixelColor(5, 31), QColor(0, 0, 0));
+    EXPECT_EQ(pressed.pixelColor(5, 0), QColor(0, 0, 0));
+    EXPECT_EQ(pressed.pixelColor(31, 5), QColor(192, 192, 192));
+    EXPECT_EQ(door.pixelColor(27, 27), QColor(205, 237, 219));
+
+    // The tile's opposite edges meet without a seam: neighbouring columns
+    // across the wrap differ no more than neighbours inside the tile.
+    const QImage tile = WaterDropTile();
+    auto step = [&](int x0, int y0, int x1, int y1) {
+        const QColor a = tile.pixelColor(x0, y0), b = tile.pixelColor(x1, y1);
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    int across = 0, inside = 0;
+    for (int i = 0; i < 94; ++i) {
+        across += step(93, i, 0, i) + step(i, 93, i, 0);
+        inside += step(46, i, 47, i) + step(i, 46, i, 47);
+    }
+    EXPECT_LT(across, inside * 2 + 200);
+}
+
+TEST(TiledBackground, CoversTheOuterSizeFromTheTopLeft) {
+    std::vector<std::pair<float, float>> tiles;
+    PaintTiledBackground(
+        1410.0f, 1410.0f, [] { return 6500.0f; }, [] { return 2500.0f; },
+        [&](float x, float y, float w, float h) {
+            EXPECT_EQ(w, 1410.0f);
+            EXPECT_EQ(h, 1410.0f);
+            tiles.emplace_back(x, y);
+        });
+    const std::vector<std::pair<float, float>> expected{{0, 0},    {1410, 0},    {2820, 0},    {4230, 0},
+                                                        {5640, 0}, {0, 1410},    {1410, 1410}, {2820, 1410},
+                                                        {4230, 1410}, {5640, 1410}};
+    EXPECT_EQ(tiles, expected);
+
+    int count = 0;
+    float lastX = 0;
+    PaintTiledBackground(
+        210.0f, 4710.0f, [] { return 6975.0f; }, [] { return 4695.0f; },
+        [&](float x, float y, float, float) {
+            ++count;
+            lastX = x;
+            EXPECT_EQ(y, 0.0f);
+        });
+    EXPECT_EQ(count, 34);
+    EXPECT_EQ(lastX, 6930.0f);
+}
+
+TEST(ExitImage, AnyButtonSwapsThePicturesAndItsReleaseCloses) {
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        QWidget window;
+        auto* image2 = new ImageControl(&window, QPixmap::fromImage(ExitDoorPicture()));
+        auto* image1 = new ImageControl(&window, QPixmap::fromImage(PressedExitDoorPicture()));
+        image2->setGeometry(10, 10, 32, 32);
+        image1->setGeometry(10, 10, 32, 32);
+        image1->hide();
+        int closed = 0;
+        new ExitImage(*image2, *image1, [&] { ++closed; }, &window);
+        window.show();
+        QTest::mousePress(image2, button, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_TRUE(image2->isHidden());
+        EXPECT_FALSE(image1->isHidden());
+        EXPECT_EQ(closed, 0);
+        // The release goes to the pressed image, wherever the pointer is.
+        QTest::mouseRelease(image2, button, Qt::NoModifier, QPoint(200, 90));
+        EXPECT_EQ(closed, 1);
+        // Image1 has no handler of its own.
+        QTest::mousePress(image1, button, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(image1, button, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_EQ(closed, 1);
+    }
+}
+
+}  // namespace

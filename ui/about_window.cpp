@@ -1,0 +1,262 @@
+#include "ui/about_window.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextEdit>
+#include <QTextOption>
+
+#include "ui/about_pictures.h"
+#include "ui/about_texts.h"
+#include "ui/background_tile.h"
+#include "ui/exit_image.h"
+#include "ui/image_control.h"
+#include "ui/key_filter.h"
+#include "ui/pictures.h"
+#include "ui/platform/control_twips.h"
+#include "ui/platform/twips.h"
+#include "ui/platform/window_frame.h"
+
+namespace {
+
+const QColor LightYellow(255, 255, 192);
+const QColor Maroon(128, 0, 0);
+
+QFont DesignFont(qreal points, bool underline) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(true);
+    font.setUnderline(underline);
+    return font;
+}
+
+void SetColour(QWidget& control, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = control.palette();
+    palette.setColor(role, colour);
+    control.setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& caption, Qt::Alignment alignment) {
+    auto* label = new QLabel(caption, parent);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setMouseTracking(true);  // moves with no button down reach the drag handler too
+    return label;
+}
+
+QTextEdit* MakeMultiLineBox(QWidget* parent, const QString& text) {
+    auto* box = new QTextEdit(parent);
+    box->setAcceptRichText(false);
+    box->setTabChangesFocus(true);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setPlainText(text);
+    box->setAttribute(Qt::WA_NoMousePropagation);  // a press on a text box never drags
+    return box;
+}
+
+// The window's position on the screen in twips; the window has no frame, so
+// that is where its client area starts.
+float WindowLeft(const QWidget& w) { return ui::PixelsToTwips(w.x(), ui::TwipsPerPixelX(w)); }
+float WindowTop(const QWidget& w) { return ui::PixelsToTwips(w.y(), ui::TwipsPerPixelY(w)); }
+
+void SetWindowLeft(QWidget& w, float twips) {
+    w.move(static_cast<int>(ui::TwipsToPixels(twips, ui::TwipsPerPixelX(w))), w.y());
+}
+
+void SetWindowTop(QWidget& w, float twips) {
+    w.move(w.x(), static_cast<int>(ui::TwipsToPixels(twips, ui::TwipsPerPixelY(w))));
+}
+
+// 0 normal, 1 minimised, 2 maximised (full screen counts as maximised).
+std::int16_t WindowState(const QWidget& w) {
+    const Qt::WindowStates state = w.windowState();
+    if (state & Qt::WindowMinimized) return 1;
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) return 2;
+    return 0;
+}
+
+std::int16_t ButtonMask(Qt::MouseButtons buttons) {
+    std::int16_t mask = 0;
+    if (buttons & Qt::LeftButton) mask |= 1;
+    if (buttons & Qt::RightButton) mask |= 2;
+    if (buttons & Qt::MiddleButton) mask |= 4;
+    return mask;
+}
+
+std::int16_t ShiftMask(Qt::KeyboardModifiers modifiers) {
+    std::int16_t mask = 0;
+    if (modifiers & Qt::ShiftModifier) mask |= 1;
+    if (modifiers & Qt::ControlModifier) mask |= 2;
+    if (modifiers & Qt::AltModifier) mask |= 4;
+    return mask;
+}
+
+Форма2*& TheObject() {
+    static Форма2* object = nullptr;
+    return object;
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(Форма2& owner) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), owner_(owner) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral(u"Форма2"));
+    setMouseTracking(true);
+    ui::SetOuterWidthTwips(*this, 6975.0f);
+    ui::SetOuterHeightTwips(*this, 4695.0f);
+    setFixedSize(size());
+
+    // In the order in which the window holds them, which is also their
+    // stacking order, later ones above.
+    Текст3 = MakeMultiLineBox(this, ui::AdvertText());
+    Текст3->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    ui::PlaceControl(*Текст3, 240, 2880, 6615, 1335);
+
+    Текст1 = MakeMultiLineBox(this, ui::LicenceAgreement());
+    Текст1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui::PlaceControl(*Текст1, 240, 400, 3615, 2055);
+    ui::WireRefuseTyping(*Текст1);
+
+    Рамка1 = new QFrame(this);
+    Рамка1->setFrameShape(QFrame::Box);
+    Рамка1->setFrameShadow(QFrame::Sunken);
+    Рамка1->setAutoFillBackground(true);
+    SetColour(*Рамка1, QPalette::Window, LightYellow);
+    Рамка1->setMouseTracking(true);
+    ui::PlaceControl(*Рамка1, 3960, 1440, 2175, 855);
+
+    Текст2 = new QLineEdit(ui::AuthorEmail(), Рамка1);
+    Текст2->setAlignment(Qt::AlignHCenter);
+    Текст2->setFocusPolicy(Qt::ClickFocus);  // skipped by the Tab key
+    Текст2->setAttribute(Qt::WA_NoMousePropagation);
+    SetColour(*Текст2, QPalette::Base, LightYellow);
+    ui::PlaceControl(*Текст2, 120, 480, 1935, 285);
+
+    Метка3 = MakeLabel(Рамка1, ui::AuthorLine(), Qt::AlignLeft);
+    ui::PlaceControl(*Метка3, 240, 240, 2175, 255);
+
+    Метка2 = MakeLabel(this, ui::AdvertHeading(), Qt::AlignHCenter);
+    Метка2->setFont(DesignFont(13.5, false));
+    SetColour(*Метка2, QPalette::WindowText, Maroon);
+    ui::PlaceControl(*Метка2, 120, 2520, 6735, 375);
+
+    Изображение2 = new ImageControl(this, QPixmap::fromImage(ExitDoorPicture()));
+    Изображение2->setAttribute(Qt::WA_NoMousePropagation);
+    ui::PlaceControl(*Изображение2, 6360, 1800, 480, 480);
+
+    Изображение1 = new ImageControl(this, QPixmap::fromImage(PressedExitDoorPicture()));
+    Изображение1->setAttribute(Qt::WA_NoMousePropagation);
+    Изображение1->hide();
+    ui::PlaceControl(*Изображение1, 6360, 1800, 480, 480);
+
+    Метка5 = MakeLabel(this, ui::AboutVersionDate(), Qt::AlignHCenter);
+    ui::PlaceControl(*Метка5, 3720, 1080, 3015, 255);
+
+    Метка1 = MakeLabel(this, ui::AboutTitle(), Qt::AlignHCenter);
+    Метка1->setFont(DesignFont(18.0, true));
+    ui::PlaceControl(*Метка1, 3720, 480, 3255, 975);
+
+    Picture1 = new ImageControl(this, QPixmap::fromImage(ui::AboutStripPicture()));
+    Picture1->hide();
+    ui::PlaceControl(*Picture1, 0, 0, 210, 4710);
+
+    // Text boxes and the frame are windows of their own and lie above the
+    // labels and images that they overlap (Метка1 and Метка5 reach under
+    // Текст1, Метка2 under Текст3, Метка1 under Рамка1).
+    Текст3->raise();
+    Текст1->raise();
+    Рамка1->raise();
+
+    exitImage = new ExitImage(*Изображение2, *Изображение1, [&owner] { owner.CloseAboutWindow(); }, this);
+
+    for (QWidget* source : {static_cast<QWidget*>(Метка1), static_cast<QWidget*>(Метка2),
+                            static_cast<QWidget*>(Метка3), static_cast<QWidget*>(Метка5),
+                            static_cast<QWidget*>(Рамка1), static_cast<QWidget*>(Picture1)}) {
+        source->installEventFilter(this);
+    }
+
+    // Tab moves between Текст1 and Текст3 only; Текст1 has the focus first.
+    setTabOrder(Текст1, Текст3);
+    Текст1->setFocus();
+}
+
+void AboutWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintTiledBackground(painter, *this, *Picture1);
+}
+
+void AboutWindow::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    owner_.DragAboutWindow(ButtonMask(event->buttons()), ShiftMask(event->modifiers()),
+                           static_cast<float>(at.x() * ui::TwipsPerPixelX(*this)),
+                           static_cast<float>(at.y() * ui::TwipsPerPixelY(*this)));
+}
+
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        // The labels, the frame and Picture1 take their own moves, with the
+        // pointer relative to themselves.
+        const auto* move = static_cast<QMouseEvent*>(event);
+        const QPointF at = move->position();
+        owner_.DragAboutWindow(ButtonMask(move->buttons()), ShiftMask(move->modifiers()),
+                               static_cast<float>(at.x() * ui::TwipsPerPixelX(*this)),
+                               static_cast<float>(at.y() * ui::TwipsPerPixelY(*this)));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AboutWindow::closeEvent(QCloseEvent* event) {
+    owner_.Closed(this);
+    event->accept();
+}
+
+Форма2* Форма2::Existing() { return TheObject(); }
+
+void Форма2::Show() {
+    if (window_ == nullptr) window_ = new AboutWindow(*this);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void Форма2::CloseAboutWindow() {
+    if (window_ != nullptr) window_->close();
+}
+
+void Форма2::Closed(AboutWindow* window) {
+    if (window_ == window) window_ = nullptr;
+}
+
+void Форма2::DragAboutWindow(std::int16_t button, std::int16_t /*shift*/, float x, float y) {
+    fMove(button, x, y);
+}
+
+void Форма2::fMove(std::int16_t button, float x, float y) {
+    if (window_ == nullptr) return;
+    AboutWindow& w = *window_;
+    // A minimised or maximised window is never moved by the program.
+    if (WindowState(w) != 0) return;
+    if (button == 1) {
+        if (Dragging == 0) {
+            Dragging = -1;
+            DragStartX = static_cast<std::int16_t>(ui::RoundHalfEven(x));
+            DragStartY = static_cast<std::int16_t>(ui::RoundHalfEven(y));
+        }
+        SetWindowTop(w, static_cast<float>(static_cast<double>(WindowTop(w)) + y - DragStartY));
+        SetWindowLeft(w, static_cast<float>(static_cast<double>(WindowLeft(w)) + x - DragStartX));
+    } else {
+        Dragging = 0;
+    }
+}
+
+void ShowAboutWindow() {
+    Форма2*& object = TheObject();
+    if (object == nullptr) object = new Форма2();  // lives until the program ends
+    object->Show();
+}

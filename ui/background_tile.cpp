@@ -1,0 +1,34 @@
+#include "ui/background_tile.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include "ui/image_control.h"
+#include "ui/platform/control_twips.h"
+#include "ui/platform/twips.h"
+#include "ui/platform/window_frame.h"
+
+void PaintTiledBackground(float tileWidth, float tileHeight, const std::function<float()>& outerWidth,
+                          const std::function<float()>& outerHeight,
+                          const std::function<void(float, float, float, float)>& drawTile) {
+    if (!(tileWidth > 0.0f) || !(tileHeight > 0.0f)) return;  // a tile of no size covers nothing
+    for (float y = 0.0f; y < outerHeight(); y += tileHeight) {
+        for (float x = 0.0f; x < outerWidth(); x += tileWidth) drawTile(x, y, tileWidth, tileHeight);
+    }
+}
+
+void PaintTiledBackground(QPainter& painter, const QWidget& window, const ImageControl& picture1) {
+    const float tppX = ui::TwipsPerPixelX(window);
+    const float tppY = ui::TwipsPerPixelY(window);
+    PaintTiledBackground(
+        ui::ControlTwips(picture1, ui::Edge::Width), ui::ControlTwips(picture1, ui::Edge::Height),
+        [&] { return ui::OuterWidthTwips(window); }, [&] { return ui::OuterHeightTwips(window); },
+        [&](float x, float y, float w, float h) {
+            const auto left = ui::TwipsToPixels(x, tppX);
+            const auto top = ui::TwipsToPixels(y, tppY);
+            const QRect target(static_cast<int>(left), static_cast<int>(top),
+                               static_cast<int>(ui::TwipsToPixels(x + w, tppX) - left),
+                               static_cast<int>(ui::TwipsToPixels(y + h, tppY) - top));
+            painter.drawPixmap(target, picture1.Picture());
+        });
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The tiled background: a window paints the picture of its image Picture1
+// over its whole outer area, row by row from the top-left corner of its client
+// area, in tiles of Picture1's width and height. Call it first in the window's
+// paintEvent; what lies beyond the client area is clipped.
+//
+//   void MyWindow::paintEvent(QPaintEvent*) {
+//       QPainter painter(this);
+//       PaintTiledBackground(painter, *this, *picture1_);
+//   }
+//
+// The second form is the tiling itself, with the drawing handed in: the tile
+// size is read once, the outer width and height before every test.
+#include <functional>
+
+class QPainter;
+class QWidget;
+class ImageControl;
+
+void PaintTiledBackground(QPainter& painter, const QWidget& window, const ImageControl& picture1);
+
+void PaintTiledBackground(float tileWidth, float tileHeight, const std::function<float()>& outerWidth,
+                          const std::function<float()>& outerHeight,
+                          const std::function<void(float x, float y, float w, float h)>& drawTile);

@@ -1,0 +1,19 @@
+#include "ui/image_control.h"
+
+#include <QPainter>
+
+ImageControl::ImageControl(QWidget* parent, QPixmap picture)
+    : QWidget(parent), picture_(std::move(picture)) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void ImageControl::SetPicture(QPixmap picture) {
+    picture_ = std::move(picture);
+    update();
+}
+
+void ImageControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}

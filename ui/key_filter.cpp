@@ -1,0 +1,52 @@
+#include "ui/key_filter.h"
+
+#include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QObject>
+#include <QWidget>
+#include <string>
+
+#include "ui/platform/code_page.h"
+
+namespace ui {
+
+std::uint16_t KeyFilter(std::uint16_t keyAscii, std::u16string_view allowed) {
+    const char16_t typed = keyAscii <= 0xFF ? CharFromCodePage(static_cast<std::uint8_t>(keyAscii))
+                                            : u'\uFFFD';
+    std::u16string search(allowed);
+    search.push_back(u'\b');
+    return search.find(typed) != std::u16string::npos ? keyAscii : 0;
+}
+
+std::uint16_t RefuseTyping(std::uint16_t keyAscii) { return KeyFilter(keyAscii, u""); }
+
+namespace {
+
+class RefuseTypingFilter : public QObject {
+public:
+    explicit RefuseTypingFilter(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (auto code = TypedCharCode(*key)) {
+                std::uint16_t keyAscii = *code;
+                keyAscii = RefuseTyping(keyAscii);
+                if (keyAscii == 0) return true;  // the box never sees it
+            }
+        } else if (event->type() == QEvent::InputMethod) {
+            // Text composed by an input method is typed text as well.
+            const auto* im = static_cast<QInputMethodEvent*>(event);
+            if (!im->commitString().isEmpty()) return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void WireRefuseTyping(QWidget& box) { box.installEventFilter(new RefuseTypingFilter(&box)); }
+
+}  // namespace ui

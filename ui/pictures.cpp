@@ -1,0 +1,182 @@
+#include "ui/pictures.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int TileSize = 94;
+
+// A fixed sequence of pseudo-random numbers, so that every run draws the same.
+class Scatter {
+public:
+    int Next(int range) {
+        state_ = state_ * 1103515245u + 12345u;
+        return static_cast<int>((state_ >> 16) % static_cast<unsigned>(range));
+    }
+
+private:
+    unsigned state_ = 20060227u;
+};
+
+void DrawDrop(QPainter& p, double cx, double cy, double r, bool white) {
+    const QColor rim = white ? QColor(198, 210, 246) : QColor(168, 186, 238);
+    const QColor body = white ? QColor(250, 252, 255) : QColor(204, 216, 250);
+    p.setPen(Qt::NoPen);
+    p.setBrush(rim);
+    p.drawEllipse(QPointF(cx + 0.6, cy + 0.6), r, r * 1.1);
+    p.setBrush(body);
+    p.drawEllipse(QPointF(cx, cy), r, r * 1.1);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(QPointF(cx - r * 0.35, cy - r * 0.4), r * 0.3, r * 0.3);
+}
+
+void DrawBorder(QImage& image, QColor topLeft, QColor bottomRight) {
+    const int n = image.width();
+    for (int i = 0; i < n; ++i) {
+        image.setPixelColor(i, 0, topLeft);
+        image.setPixelColor(0, i, topLeft);
+    }
+    for (int i = 0; i < n; ++i) {
+        image.setPixelColor(i, n - 1, bottomRight);
+        image.setPixelColor(n - 1, i, bottomRight);
+    }
+}
+
+QImage Door(int arrowLeft, bool pressed) {
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(QColor(205, 237, 219));
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        // Door frame with the doorway.
+        p.setPen(QColor(0, 0, 0));
+        p.setBrush(QColor(182, 239, 248));
+        p.drawRect(4, 4, 13, 24);
+        // The open leaf, hinged at the left jamb and swung towards the viewer.
+        const std::array<QPoint, 4> leaf{QPoint(4, 4), QPoint(11, 8), QPoint(11, 30), QPoint(4, 28)};
+        p.setBrush(QColor(132, 130, 0));
+        p.drawPolygon(leaf.data(), static_cast<int>(leaf.size()));
+        p.setPen(QColor(0, 0, 0));
+        p.drawPoint(9, 19);  // knob
+    }
+    // The arrow: head from its tip at arrowLeft to six columns further, shaft
+    // to the right, rows 6 to 18 in all.
+    const QColor red(255, 0, 0);
+    for (int i = 0; i <= 10; ++i) {
+        const int col = arrowLeft + i;
+        const int half = i <= 6 ? i : 2;
+        for (int row = 12 - half; row <= 12 + half; ++row) image.setPixelColor(col, row, red);
+    }
+    if (pressed)
+        DrawBorder(image, QColor(0, 0, 0), QColor(192, 192, 192));
+    else
+        DrawBorder(image, QColor(192, 192, 192), QColor(0, 0, 0));
+    return image;
+}
+
+}  // namespace
+
+QImage WaterDropTile() {
+    QImage image(TileSize, TileSize, QImage::Format_RGB32);
+    // A faint cloudy ground whose waves repeat every 94 pixels both ways.
+    const double k = 2.0 * M_PI / TileSize;
+    for (int y = 0; y < TileSize; ++y) {
+        for (int x = 0; x < TileSize; ++x) {
+            const double v = 2.2 * std::sin(k * x * 2 + 0.7) * std::cos(k * y * 3) +
+                             1.6 * std::sin(k * (x + y) * 1 + 1.3) + 1.1 * std::cos(k * (x - 2 * y));
+            const int d = static_cast<int>(std::lround(v));
+            image.setPixelColor(x, y, QColor(224 + d, 232 + d, std::min(255, 253 + d / 2)));
+        }
+    }
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    Scatter scatter;
+    for (int i = 0; i < 16; ++i) {
+        const double cx = scatter.Next(TileSize);
+        const double cy = scatter.Next(TileSize);
+        const double r = 1.5 + scatter.Next(5) * 0.5;
+        const bool white = scatter.Next(3) != 0;
+        // Drawn again one tile away on every side, so a drop cut by an edge
+        // goes on at the opposite edge.
+        for (int dx = -TileSize; dx <= TileSize; dx += TileSize)
+            for (int dy = -TileSize; dy <= TileSize; dy += TileSize) DrawDrop(p, cx + dx, cy + dy, r, white);
+    }
+    return image;
+}
+
+QImage UnitCaptionPicture() {
+    QImage image(127, 22, QImage::Format_RGB32);
+    const QImage tile = WaterDropTile();
+    QPainter p(&image);
+    p.drawTiledPixmap(image.rect(), QPixmap::fromImage(tile));
+
+    struct Piece {
+        const char16_t* text;
+        bool raised;
+    };
+    const std::array<Piece, 5> pieces{{{u"(г/см", false}, {u"3", true}, {u" или кг/дм", false},
+                                       {u"3", true}, {u")", false}}};
+    QFont normal(QStringLiteral("Liberation Sans"));
+    normal.setBold(true);
+    QFont small = normal;
+    int size = 13;
+    int width = 0;
+    for (; size > 8; --size) {
+        normal.setPixelSize(size);
+        small.setPixelSize(size * 2 / 3);
+        width = 0;
+        for (const Piece& piece : pieces)
+            width += QFontMetrics(piece.raised ? small : normal).horizontalAdvance(QString::fromUtf16(piece.text));
+        if (width <= image.width() - 4) break;
+    }
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setPen(QColor(128, 0, 0));
+    const QFontMetrics nm(normal);
+    const int baseline = (image.height() + nm.ascent() - nm.descent()) / 2;
+    int x = (image.width() - width) / 2;
+    for (const Piece& piece : pieces) {
+        const QString text = QString::fromUtf16(piece.text);
+        p.setFont(piece.raised ? small : normal);
+        p.drawText(x, piece.raised ? baseline - nm.ascent() / 2 : baseline, text);
+        x += QFontMetrics(p.font()).horizontalAdvance(text);
+    }
+    return image;
+}
+
+QImage ExitDoorPicture() { return Door(19, false); }
+
+QImage PressedExitDoorPicture() { return Door(14, true); }
+
+QImage WindowIconPicture() {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // The sheet with lines of text.
+    p.setPen(QColor(128, 128, 128));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawRect(5, 1, 21, 15);
+    p.setPen(QColor(0, 0, 255));
+    for (int row = 4; row <= 13; row += 3) p.drawLine(8, row, row == 13 ? 16 : 23, row);
+    // The red weight below it, with a white mark and a grey foot.
+    const std::array<QPoint, 4> weight{QPoint(9, 18), QPoint(22, 18), QPoint(26, 29), QPoint(5, 29)};
+    p.setPen(QColor(128, 0, 0));
+    p.setBrush(QColor(255, 0, 0));
+    p.drawPolygon(weight.data(), static_cast<int>(weight.size()));
+    p.setPen(QColor(0, 0, 0));
+    p.setBrush(QColor(128, 128, 128));
+    p.drawRect(4, 29, 23, 2);
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(12, 21, 12, 26);
+    p.drawLine(13, 23, 16, 21);
+    p.drawLine(13, 24, 16, 26);
+    p.drawPoint(10, 20);
+    p.setPen(QColor(192, 192, 192));
+    p.drawLine(19, 21, 21, 26);
+    return image;
+}

@@ -1,0 +1,63 @@
+#include "ui/platform/byte_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ui {
+
+ByteFile::~ByteFile() { Close(); }
+
+bool ByteFile::Open(const std::filesystem::path& path) {
+    Close();
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    fd_ = fd;
+    return fd_ >= 0;
+}
+
+std::int64_t ByteFile::Size() const {
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
+    return st.st_size;
+}
+
+bool ByteFile::ReadAt(std::int64_t offset, void* data, std::size_t length) const {
+    if (fd_ < 0 || offset < 0) return false;
+    auto* p = static_cast<char*>(data);
+    while (length > 0) {
+        const ssize_t n = ::pread(fd_, p, length, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        offset += n;
+        length -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool ByteFile::WriteAt(std::int64_t offset, const void* data, std::size_t length) {
+    if (fd_ < 0 || offset < 0) return false;
+    const auto* p = static_cast<const char*>(data);
+    while (length > 0) {
+        const ssize_t n = ::pwrite(fd_, p, length, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        offset += n;
+        length -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool ByteFile::Close() {
+    if (fd_ < 0) return true;
+    const int rc = ::close(fd_);
+    fd_ = -1;
+    return rc == 0;
+}
+
+}  // namespace ui

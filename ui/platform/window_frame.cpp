@@ -1,0 +1,67 @@
+#include "ui/platform/window_frame.h"
+
+#include <QVariant>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/platform/twips.h"
+
+namespace ui {
+namespace {
+
+constexpr const char* RememberedWidth = "_outerTwipsWidth";
+constexpr const char* RememberedHeight = "_outerTwipsHeight";
+
+float Outer(const QWidget& w, bool horizontal) {
+    const FrameSize frame = FrameOf(w);
+    const float tpp = horizontal ? TwipsPerPixelX(w) : TwipsPerPixelY(w);
+    const int px = horizontal ? w.width() + frame.width : w.height() + frame.height;
+    const QVariant remembered = w.property(horizontal ? RememberedWidth : RememberedHeight);
+    if (remembered.isValid()) {
+        const float twips = remembered.toFloat();
+        if (TwipsToPixels(twips, tpp) == px) return twips;
+    }
+    return PixelsToTwips(px, tpp);
+}
+
+bool SetOuter(QWidget& w, float twips, bool horizontal) {
+    if (!std::isfinite(twips) || twips < 0.0f) return false;
+    if (w.isMinimized()) return false;
+    const FrameSize frame = FrameOf(w);
+    const float tpp = horizontal ? TwipsPerPixelX(w) : TwipsPerPixelY(w);
+    const std::int64_t outer = TwipsToPixels(twips, tpp);
+    const std::int64_t client =
+        std::max<std::int64_t>(0, outer - (horizontal ? frame.width : frame.height));
+    if (client > QWIDGETSIZE_MAX) return false;
+    if (horizontal)
+        w.resize(static_cast<int>(client), w.height());
+    else
+        w.resize(w.width(), static_cast<int>(client));
+    w.setProperty(horizontal ? RememberedWidth : RememberedHeight, QVariant(twips));
+    return true;
+}
+
+}  // namespace
+
+FrameSize FrameOf(const QWidget& window) {
+    if (window.windowFlags() & Qt::FramelessWindowHint) return {0, 0};
+    return FramedWindowFrame;
+}
+
+float OuterWidthTwips(const QWidget& window) { return Outer(window, true); }
+float OuterHeightTwips(const QWidget& window) { return Outer(window, false); }
+bool SetOuterWidthTwips(QWidget& window, float twips) { return SetOuter(window, twips, true); }
+bool SetOuterHeightTwips(QWidget& window, float twips) { return SetOuter(window, twips, false); }
+
+int ClientWidthFor(const QWidget& window, float outerTwips) {
+    return std::max<int>(0, static_cast<int>(TwipsToPixels(outerTwips, TwipsPerPixelX(window))) -
+                                FrameOf(window).width);
+}
+
+int ClientHeightFor(const QWidget& window, float outerTwips) {
+    return std::max<int>(0, static_cast<int>(TwipsToPixels(outerTwips, TwipsPerPixelY(window))) -
+                                FrameOf(window).height);
+}
+
+}  // namespace ui

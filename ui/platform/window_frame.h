@@ -1,0 +1,43 @@
+#pragma once
+// A top-level window's outer size (frame and title bar included) in twips.
+//
+//   ui::SetOuterWidthTwips(window, 10000.0f);    // client = outer - frame
+//   float w = ui::OuterWidthTwips(window);      // 10000, as set
+//
+// The window systems that this program runs on (X11, Wayland, offscreen) do
+// not all report a frame, so the frame is fixed here: a window with a frame
+// has FramedWindowFrame added to its client area (4 px border left and right,
+// 4 px at the bottom and a 23 px title bar with the top border), a frameless
+// window (Qt::FramelessWindowHint) has none. The client area is set in whole
+// pixels; reading back gives the twips last set as long as the window still
+// has the pixel size that value rounds to (so 6500 stays 6500 rather than
+// 433 px = 6495 twips), otherwise the pixel size in twips.
+// Setting refuses (returns false, changes nothing) a size that is not finite,
+// is negative, lies beyond what a widget takes, or a window that is minimised.
+// A size below the frame gives an empty client area; a size below the
+// window's minimum size is raised to it by Qt.
+#include <cstdint>
+
+class QWidget;
+
+namespace ui {
+
+struct FrameSize {
+    int width;   // pixels added to the client width
+    int height;  // pixels added to the client height
+};
+
+inline constexpr FrameSize FramedWindowFrame{8, 27};
+
+FrameSize FrameOf(const QWidget& window);
+
+float OuterWidthTwips(const QWidget& window);
+float OuterHeightTwips(const QWidget& window);
+bool SetOuterWidthTwips(QWidget& window, float twips);
+bool SetOuterHeightTwips(QWidget& window, float twips);
+
+// The client size in pixels for an outer size in twips (for minimum sizes).
+int ClientWidthFor(const QWidget& window, float outerTwips);
+int ClientHeightFor(const QWidget& window, float outerTwips);
+
+}  // namespace ui
