@@ -96,12 +96,10 @@ std::int16_t ShiftMask(Qt::KeyboardModifiers modifiers) {
     return mask;
 }
 
-Форма2*& TheObject() {
-    static Форма2* object = nullptr;
-    return object;
-}
-
 }  // namespace
+
+// The one object of the run; never discarded.
+static Форма2* theObject = nullptr;
 
 AboutWindow::AboutWindow(Форма2& owner) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), owner_(owner) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -216,7 +214,7 @@ void AboutWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-Форма2* Форма2::Existing() { return TheObject(); }
+Форма2* Форма2::Existing() { return theObject; }
 
 void Форма2::Show() {
     if (window_ == nullptr) window_ = new AboutWindow(*this);
@@ -256,7 +254,6 @@ void Форма2::fMove(std::int16_t button, float x, float y) {
 }
 
 void ShowAboutWindow() {
-    Форма2*& object = TheObject();
-    if (object == nullptr) object = new Форма2();  // lives until the program ends
-    object->Show();
+    if (theObject == nullptr) theObject = new Форма2();
+    theObject->Show();
 }

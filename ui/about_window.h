@@ -85,6 +85,7 @@ public:
 
 private:
     friend class AboutWindow;
+    friend void ShowAboutWindow();
     Форма2() = default;
     void Closed(AboutWindow* window);
 

@@ -1,0 +1,414 @@
+// The about window on real widgets: its design, the one shared instance that
+// is built afresh on each opening, the licence box that refuses typing, the
+// exit picture, the strip background and dragging by the mouse.
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "ui/about_pictures.h"
+#include "ui/about_texts.h"
+#include "ui/about_window.h"
+#include "ui/image_control.h"
+
+// Readable failure messages.
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+// Types text the way a keyboard does, one key event per character; works for
+// Cyrillic, which QTest::keyClicks does not take.
+void Type(QWidget& box, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&box, &release);
+    }
+}
+
+void Key(QWidget& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QString text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(&box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(&box, &release);
+}
+
+QString PlainText(const QTextEdit* box) { return box->toPlainText(); }
+
+std::vector<AboutWindow*> OpenAboutWindows() {
+    std::vector<AboutWindow*> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* about = dynamic_cast<AboutWindow*>(w); about != nullptr && about->isVisible())
+            open.push_back(about);
+    return open;
+}
+
+// Each test starts with the about window open and shown, freshly built, and
+// with no drag under way; the one object of the run stays across tests.
+class AboutWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (Форма2* about = Форма2::Existing(); about != nullptr && about->Window() != nullptr)
+            about->CloseAboutWindow();
+        QApplication::processEvents();
+        ShowAboutWindow();
+        object = Форма2::Existing();
+        ASSERT_NE(object, nullptr);
+        window = object->Window();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        object->Dragging = 0;
+        pointer = window->pos() + QPoint(5, 100);  // over the pink background
+    }
+
+    void TearDown() override {
+        // Let go of any button the test left down.
+        if (object->Window() != nullptr) {
+            for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+                if (held & b) QTest::mouseRelease(window->windowHandle(), b, {}, Local());
+        }
+        held = {};
+    }
+
+    QPoint Local() const { return pointer - window->pos(); }
+
+    // The pointer moves to a global position; the event goes to the window,
+    // which hands it to the element under the pointer (or holding the press).
+    void MoveTo(QPoint global) {
+        pointer = global;
+        QTest::mouseMove(window->windowHandle(), Local());
+    }
+
+    void Press(Qt::MouseButton b) {
+        held |= b;
+        QTest::mousePress(window->windowHandle(), b, {}, Local());
+    }
+
+    void Release(Qt::MouseButton b) {
+        held &= ~Qt::MouseButtons(b);
+        QTest::mouseRelease(window->windowHandle(), b, {}, Local());
+    }
+
+    // The pointer to the middle of a control of the window.
+    void PointAt(QWidget& control) {
+        pointer = window->pos() + control.mapTo(window, QPoint(control.width() / 2, control.height() / 2));
+        QTest::mouseMove(window->windowHandle(), Local());
+    }
+
+    Форма2* object = nullptr;
+    AboutWindow* window = nullptr;
+    QPoint pointer;
+    Qt::MouseButtons held;
+};
+
+TEST_F(AboutWindowTest, IsBuiltAsDesigned) {
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window->parentWidget(), nullptr);
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(window->size(), QSize(465, 313));  // 6975 x 4695 twips at 15 twips per pixel
+    EXPECT_EQ(window->Метка1->text(), QStringLiteral(u"Тарвелина v.1.1"));
+    EXPECT_EQ(window->Метка5->text(), QStringLiteral(u"от 27.02.2006 г."));
+    EXPECT_EQ(PlainText(window->Текст1), ui::LicenceAgreement());
+    EXPECT_EQ(PlainText(window->Текст3), ui::AdvertText());
+    EXPECT_EQ(window->Текст2->text(), ui::AuthorEmail());
+    EXPECT_EQ(window->Метка3->text(), ui::AuthorLine());
+    EXPECT_EQ(window->Метка2->text(), ui::AdvertHeading());
+    EXPECT_EQ(window->Текст2->parentWidget(), window->Рамка1);
+    EXPECT_EQ(window->Метка3->parentWidget(), window->Рамка1);
+    EXPECT_EQ(window->Рамка1->geometry(), QRect(264, 96, 145, 57));
+    EXPECT_EQ(window->Изображение2->geometry(), QRect(424, 120, 32, 32));
+    EXPECT_FALSE(window->Picture1->isVisible());
+    EXPECT_FALSE(window->Изображение1->isVisible());
+    EXPECT_TRUE(window->Изображение2->isVisible());
+    // The licence is longer than its box.
+    EXPECT_GT(window->Текст1->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(AboutWindowTest, TabMovesBetweenLicenceAndAdvertisementOnly) {
+    window->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), window->Текст1);
+    Key(*window->Текст1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->Текст3);
+    Key(*window->Текст3, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->Текст1);
+    // Текст2 takes the focus by a click only.
+    QTest::mouseClick(window->Текст2, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), window->Текст2);
+}
+
+TEST_F(AboutWindowTest, ShowingAgainKeepsOneWindow) {
+    ShowAboutWindow();
+    ShowAboutWindow();
+    EXPECT_EQ(object->Window(), window);
+    EXPECT_EQ(OpenAboutWindows(), std::vector<AboutWindow*>{window});
+}
+
+TEST_F(AboutWindowTest, ReopeningBuildsItAfresh) {
+    const QPoint defaultPlace = window->pos();
+    Type(*window->Текст3, QStringLiteral(u"ещё строка"));
+    window->Текст2->setFocus();
+    Type(*window->Текст2, QStringLiteral(u"ж"));
+    ASSERT_NE(PlainText(window->Текст3), ui::AdvertText());
+    ASSERT_NE(window->Текст2->text(), ui::AuthorEmail());
+    PointAt(*window->Метка1);  // moves the window off its default place
+    Press(Qt::LeftButton);
+    MoveTo(pointer + QPoint(1, 1));
+    MoveTo(pointer + QPoint(30, 20));
+    Release(Qt::LeftButton);
+    ASSERT_NE(window->pos(), defaultPlace);
+    const auto dragging = object->Dragging;
+    const auto startX = object->DragStartX;
+
+    PointAt(*window->Изображение2);
+    Press(Qt::LeftButton);
+    ASSERT_TRUE(window->Изображение1->isVisible());  // the pressed door
+    QPointer<AboutWindow> old = window;
+    Release(Qt::LeftButton);
+    EXPECT_EQ(object->Window(), nullptr);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+
+    ShowAboutWindow();
+    window = object->Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(PlainText(window->Текст3), ui::AdvertText());
+    EXPECT_EQ(window->Текст2->text(), ui::AuthorEmail());
+    EXPECT_TRUE(window->Изображение2->isVisible());
+    EXPECT_FALSE(window->Изображение1->isVisible());
+    EXPECT_EQ(window->pos(), defaultPlace);
+    // The drag state belongs to the object and outlives the window.
+    EXPECT_EQ(object->Dragging, dragging);
+    EXPECT_EQ(object->DragStartX, startX);
+}
+
+TEST_F(AboutWindowTest, LicenceBoxRefusesTypingButBackspace) {
+    QTextEdit& box = *window->Текст1;
+    box.setFocus();
+    box.moveCursor(QTextCursor::End);
+    const QString before = PlainText(&box);
+    Type(box, QStringLiteral(u"жW1, "));
+    Key(box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    Key(box, Qt::Key_V, Qt::ControlModifier);  // paste is refused too
+    EXPECT_EQ(PlainText(&box), before);
+    Key(box, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    EXPECT_EQ(PlainText(&box), before.chopped(1));
+    // The other boxes take typing like any box.
+    window->Текст3->moveCursor(QTextCursor::End);
+    Type(*window->Текст3, QStringLiteral(u"ж"));
+    EXPECT_EQ(PlainText(window->Текст3), ui::AdvertText() + QChar(u'ж'));
+}
+
+TEST_F(AboutWindowTest, AnyButtonOnTheExitPictureCloses) {
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(b);
+        if (window == nullptr) {
+            ShowAboutWindow();
+            window = object->Window();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
+        PointAt(*window->Изображение2);
+        Press(b);
+        EXPECT_TRUE(window->Изображение1->isVisible());
+        EXPECT_FALSE(window->Изображение2->isVisible());
+        EXPECT_EQ(object->Window(), window);  // the press alone does not close
+        Release(b);
+        EXPECT_EQ(object->Window(), nullptr);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(OpenAboutWindows().empty());
+        window = nullptr;
+    }
+    ShowAboutWindow();
+    window = object->Window();
+}
+
+// The strip: a red-and-white rail at the top, pale pink, the rail mirrored.
+TEST(AboutStripPicture, IsTheDescribedStrip) {
+    const QImage strip = ui::AboutStripPicture();
+    ASSERT_EQ(strip.size(), QSize(14, 314));
+    EXPECT_EQ(strip.depth(), 24);
+    auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+               std::abs(a.blue() - b.blue()) <= 2;
+    };
+    for (int x = 0; x < 14; ++x) {
+        EXPECT_EQ(strip.pixelColor(x, 0), QColor(255, 87, 80));
+        EXPECT_EQ(strip.pixelColor(x, 21), QColor(255, 0, 0));
+        EXPECT_EQ(strip.pixelColor(x, 291), QColor(255, 0, 0));
+        EXPECT_EQ(strip.pixelColor(x, 313), QColor(255, 87, 80));
+        for (int y : {22, 150, 290}) EXPECT_TRUE(near(strip.pixelColor(x, y), QColor(255, 223, 223))) << y;
+    }
+    // Each rail passes through white.
+    auto whitest = [&](int from, int to) {
+        int best = 0;
+        for (int y = from; y < to; ++y) best = std::max(best, strip.pixelColor(7, y).blue());
+        return best;
+    };
+    EXPECT_GE(whitest(0, 22), 250);
+    EXPECT_GE(whitest(291, 314), 250);
+}
+
+// 34 strips side by side in one row, the last one cut at the right edge, all
+// of them cut at the bottom: the window's background is the strip repeated
+// every 14 pixels wherever no control covers it.
+TEST_F(AboutWindowTest, BackgroundIsOneRowOfStrips) {
+    const QImage shown = window->grab().toImage();
+    const QImage strip = ui::AboutStripPicture();
+    ASSERT_EQ(shown.size(), QSize(465, 313));
+    int checked = 0;
+    for (int y : {0, 5, 11, 21, 22, 25, 283, 290, 291, 300, 312}) {
+        for (int x = 0; x < shown.width(); ++x) {
+            ASSERT_EQ(shown.pixelColor(x, y), strip.pixelColor(x % 14, y)) << x << "," << y;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 11 * 465);
+    // Pink shows between the controls, below the labels.
+    EXPECT_EQ(shown.pixelColor(5, 100), strip.pixelColor(5, 100));
+    EXPECT_EQ(shown.pixelColor(460, 200), strip.pixelColor(460 % 14, 200));
+}
+
+// Dragging with the left button by the background or by a label or the frame
+// moves the window by the pointer's movement, step by step.
+TEST_F(AboutWindowTest, LeftButtonDragMovesTheWindowStepByStep) {
+    std::vector<std::pair<const char*, QWidget*>> sources{
+        {"background", nullptr},        {"Метка1", window->Метка1}, {"Метка2", window->Метка2},
+        {"Метка3", window->Метка3},     {"Рамка1", window->Рамка1}};
+    // Метка5 lies wholly under the transparent Метка1, which takes the pointer there.
+    for (auto [name, control] : sources) {
+        SCOPED_TRACE(name);
+        if (control != nullptr) {
+            PointAt(*control);
+            // On the frame, a spot beside its text box and label.
+            if (control == window->Рамка1) MoveTo(window->pos() + QPoint(268, 144));
+        } else {
+            MoveTo(window->pos() + QPoint(5, 100));
+        }
+        QWidget* under = window->childAt(Local());
+        ASSERT_EQ(under, control) << "the pointer is not on " << name;
+        Press(Qt::LeftButton);
+        const QPoint start = window->pos();
+        // The first move with the button down starts the drag where the
+        // pointer is then, moving nothing.
+        MoveTo(pointer + QPoint(1, 1));
+        EXPECT_EQ(object->Dragging, -1);
+        EXPECT_EQ(window->pos(), start);
+        // 300 twips to the right and 150 down, in five steps.
+        for (int step = 1; step <= 5; ++step) {
+            MoveTo(pointer + QPoint(4, 2));
+            EXPECT_EQ(window->pos(), start + QPoint(4, 2) * step) << "step " << step;
+        }
+        Release(Qt::LeftButton);
+        EXPECT_EQ(window->pos(), start + QPoint(20, 10));
+        // The release alone does not end the drag; a move with no button does.
+        EXPECT_EQ(object->Dragging, -1);
+        MoveTo(pointer + QPoint(3, 3));
+        EXPECT_EQ(object->Dragging, 0);
+        EXPECT_EQ(window->pos(), start + QPoint(20, 10));
+    }
+}
+
+TEST_F(AboutWindowTest, RightOrBothButtonsEndADragAndMoveNothing) {
+    // The right button alone.
+    Press(Qt::RightButton);
+    const QPoint start = window->pos();
+    MoveTo(pointer + QPoint(0, 10));
+    MoveTo(pointer + QPoint(0, 10));
+    EXPECT_EQ(window->pos(), start);
+    EXPECT_EQ(object->Dragging, 0);
+    Release(Qt::RightButton);
+
+    // The right button joins a left-button drag under way.
+    Press(Qt::LeftButton);
+    MoveTo(pointer + QPoint(1, 0));
+    MoveTo(pointer + QPoint(6, 0));
+    const QPoint dragged = window->pos();
+    ASSERT_EQ(dragged, start + QPoint(6, 0));
+    Press(Qt::RightButton);
+    MoveTo(pointer + QPoint(10, 10));
+    EXPECT_EQ(object->Dragging, 0);
+    EXPECT_EQ(window->pos(), dragged);
+    Release(Qt::RightButton);
+    // Left alone again: a new drag starts at the pointer's new place.
+    MoveTo(pointer + QPoint(5, 5));
+    EXPECT_EQ(object->Dragging, -1);
+    EXPECT_EQ(window->pos(), dragged);
+    MoveTo(pointer + QPoint(5, 5));
+    EXPECT_EQ(window->pos(), dragged + QPoint(5, 5));
+    Release(Qt::LeftButton);
+}
+
+TEST_F(AboutWindowTest, PressOnATextBoxNeverDrags) {
+    for (QWidget* box : {static_cast<QWidget*>(window->Текст1), static_cast<QWidget*>(window->Текст3),
+                         static_cast<QWidget*>(window->Текст2)}) {
+        SCOPED_TRACE(box == window->Текст1 ? "Текст1" : box == window->Текст3 ? "Текст3" : "Текст2");
+        PointAt(*box);
+        const QPoint start = window->pos();
+        Press(Qt::LeftButton);
+        for (int step = 0; step < 4; ++step) MoveTo(pointer + QPoint(7, 3));
+        // Off the box as well: the box holds the press.
+        MoveTo(window->pos() + QPoint(5, 100));
+        MoveTo(pointer + QPoint(7, 3));
+        EXPECT_EQ(window->pos(), start);
+        EXPECT_EQ(object->Dragging, 0);
+        Release(Qt::LeftButton);
+    }
+}
+
+TEST_F(AboutWindowTest, PressOnTheExitPictureNeverDrags) {
+    PointAt(*window->Изображение2);
+    const QPoint start = window->pos();
+    Press(Qt::LeftButton);
+    for (int step = 0; step < 4; ++step) MoveTo(pointer + QPoint(-7, 3));
+    EXPECT_EQ(window->pos(), start);
+    EXPECT_EQ(object->Dragging, 0);
+    Release(Qt::LeftButton);
+    EXPECT_EQ(object->Window(), nullptr);  // the release still closes
+    ShowAboutWindow();
+    window = object->Window();
+}
+
+// A minimised or maximised window is never moved by the program, and the drag
+// state is left as it was.
+TEST_F(AboutWindowTest, MinimisedOrMaximisedWindowIsNotDragged) {
+    for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+        window->setWindowState(state);
+        const QPoint start = window->pos();
+        object->Dragging = -1;
+        object->DragStartX = 75;
+        object->DragStartY = 1500;
+        object->DragAboutWindow(1, 0, 375.0f, 1800.0f);
+        object->DragAboutWindow(0, 0, 375.0f, 1800.0f);
+        EXPECT_EQ(window->pos(), start);
+        EXPECT_EQ(object->Dragging, -1);
+        EXPECT_EQ(object->DragStartX, 75);
+        EXPECT_EQ(object->DragStartY, 1500);
+        window->setWindowState(Qt::WindowNoState);
+    }
+    // In the normal state the same step moves it by 300 x 300 twips.
+    const QPoint start = window->pos();
+    object->DragAboutWindow(1, 0, 375.0f, 1800.0f);
+    EXPECT_EQ(window->pos(), start + QPoint(20, 20));
+}
+
+// The start point is rounded to whole twips, a half to the even neighbour,
+// so the step that begins a drag moves by less than half a twip.
+TEST_F(AboutWindowTest, DragStartRoundsHalfToEven) {
+    object->DragAboutWindow(1, 0, 22.5f, 37.5f);
+    EXPECT_EQ(object->DragStartX, 22);
+    EXPECT_EQ(object->DragStartY, 38);
+    object->DragAboutWindow(0, 0, 0.0f, 0.0f);
+    object->DragAboutWindow(1, 0, 7.5f, 8.5f);
+    EXPECT_EQ(object->DragStartX, 8);
+    EXPECT_EQ(object->DragStartY, 8);
+}
+
+}  // namespace
