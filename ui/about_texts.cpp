@@ -36,7 +36,7 @@ QString LicenceAgreement() {
         u"благодарен за каждый отзыв.");
 }
 
-QString AuthorLine() { return QStringLiteral(u"Автор: команда «Тарвелины»"); }
+QString AuthorLine() { return QStringLiteral(u"Автор: команда проекта"); }
 
 QString AuthorEmail() { return QStringLiteral(u"tarvelina@example.org"); }
 

@@ -25,11 +25,13 @@ namespace {
 const QColor LightYellow(255, 255, 192);
 const QColor Maroon(128, 0, 0);
 
-QFont DesignFont(qreal points, bool underline) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+// The sans-serif face that stands in for the design's fonts on this system,
+// with metrics close enough for the texts to fit their controls.
+QFont SansFont(qreal points, bool bold, bool underline = false) {
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
-    font.setBold(true);
+    font.setBold(bold);
     font.setUnderline(underline);
     return font;
 }
@@ -105,6 +107,7 @@ AboutWindow::AboutWindow(Форма2& owner) : QWidget(nullptr, Qt::Window | Qt:
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral(u"Форма2"));
     setMouseTracking(true);
+    setFont(SansFont(8.0, false));  // the default font of the controls that set none
     ui::SetOuterWidthTwips(*this, 6975.0f);
     ui::SetOuterHeightTwips(*this, 4695.0f);
     setFixedSize(size());
@@ -139,7 +142,7 @@ AboutWindow::AboutWindow(Форма2& owner) : QWidget(nullptr, Qt::Window | Qt:
     ui::PlaceControl(*Метка3, 240, 240, 2175, 255);
 
     Метка2 = MakeLabel(this, ui::AdvertHeading(), Qt::AlignHCenter);
-    Метка2->setFont(DesignFont(13.5, false));
+    Метка2->setFont(SansFont(13.5, true));
     SetColour(*Метка2, QPalette::WindowText, Maroon);
     ui::PlaceControl(*Метка2, 120, 2520, 6735, 375);
 
@@ -156,7 +159,7 @@ AboutWindow::AboutWindow(Форма2& owner) : QWidget(nullptr, Qt::Window | Qt:
     ui::PlaceControl(*Метка5, 3720, 1080, 3015, 255);
 
     Метка1 = MakeLabel(this, ui::AboutTitle(), Qt::AlignHCenter);
-    Метка1->setFont(DesignFont(18.0, true));
+    Метка1->setFont(SansFont(18.0, true, true));
     ui::PlaceControl(*Метка1, 3720, 480, 3255, 975);
 
     Picture1 = new ImageControl(this, QPixmap::fromImage(ui::AboutStripPicture()));
