@@ -1,0 +1,120 @@
+// The about window as the main window's "?" button opens it: one shared
+// window, and a program that keeps running while the about window is open
+// after the main window was closed through its frame.
+//
+// Runs the application's event loop, so it has a program of its own: no
+// window of another test may keep that loop alive.
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "ui/about_window.h"
+#include "ui/image_control.h"
+#include "ui/main_window.h"
+
+namespace {
+
+std::filesystem::path FreshFormDat(const char* name) {
+    const auto dir = std::filesystem::temp_directory_path() / (std::string("about_test_") + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir / "Form.dat";
+}
+
+int OpenAboutWindows() {
+    int open = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<AboutWindow*>(w) != nullptr && w->isVisible()) ++open;
+    return open;
+}
+
+// The exit picture of the about window, pressed and released with `button`.
+void ClickExitPicture(AboutWindow& about, Qt::MouseButton button) {
+    const QPoint at = about.Изображение2->geometry().center();
+    QTest::mousePress(about.windowHandle(), button, {}, at);
+    QTest::mouseRelease(about.windowHandle(), button, {}, at);
+}
+
+TEST(AboutWindowFromMainWindow, TwoClicksOnQuestionMarkGiveOneWindow) {
+    const auto formDat = FreshFormDat("two_clicks");
+    {
+        Форма1 main(formDat);
+        main.ShowAboutWindow = ShowAboutWindow;  // as the program wires it
+        main.exitAction = [] {};
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+
+        QTest::mouseClick(main.Комманда1, Qt::LeftButton);
+        ASSERT_NE(Форма2::Existing(), nullptr);
+        AboutWindow* first = Форма2::Existing()->Window();
+        ASSERT_NE(first, nullptr);
+        QTest::mouseClick(main.Комманда1, Qt::LeftButton);
+        EXPECT_EQ(Форма2::Existing()->Window(), first);
+        EXPECT_EQ(OpenAboutWindows(), 1);
+        // Modeless and with no owner: the main window stays usable beside it.
+        EXPECT_EQ(first->parentWidget(), nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(main.isEnabled());
+
+        ClickExitPicture(*first, Qt::LeftButton);
+        EXPECT_EQ(Форма2::Existing()->Window(), nullptr);
+        EXPECT_EQ(OpenAboutWindows(), 0);
+        QTest::mouseClick(main.Комманда1, Qt::LeftButton);
+        EXPECT_EQ(OpenAboutWindows(), 1);
+        Форма2::Existing()->CloseAboutWindow();
+        main.hide();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::filesystem::remove_all(formDat.parent_path());
+}
+
+// Closing the main window through its frame leaves the program running with
+// the about window alone; closing the about window then ends it.
+TEST(AboutWindowFromMainWindow, ProgramRunsUntilTheAboutWindowCloses) {
+    const auto formDat = FreshFormDat("keeps_running");
+    Форма1 main(formDat);
+    main.ShowAboutWindow = ShowAboutWindow;
+    int exits = 0;
+    main.exitAction = [&exits] { ++exits; };
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QTest::mouseClick(main.Комманда1, Qt::LeftButton);
+    ASSERT_EQ(OpenAboutWindows(), 1);
+
+    bool mainClosed = false;
+    bool runningWithAboutAlone = false;
+    bool aboutClosedByPicture = false;
+    bool timedOut = false;
+    QTimer::singleShot(0, [&] { mainClosed = main.close(); });  // as the frame's close button does
+    QTimer::singleShot(50, [&] {
+        runningWithAboutAlone = !main.isVisible() && OpenAboutWindows() == 1;
+        if (AboutWindow* about = Форма2::Existing()->Window()) {
+            ClickExitPicture(*about, Qt::RightButton);
+            aboutClosedByPicture = true;
+        }
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        timedOut = true;
+        QApplication::exit(1);
+    });
+    watchdog.start(5000);
+
+    const int rc = QApplication::exec();  // ends when the last window closes
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(mainClosed);
+    EXPECT_TRUE(runningWithAboutAlone);
+    EXPECT_TRUE(aboutClosedByPicture);
+    EXPECT_EQ(OpenAboutWindows(), 0);
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(std::filesystem::exists(formDat));  // the frame's close ran the unload handler
+    std::filesystem::remove_all(formDat.parent_path());
+}
+
+}  // namespace
