@@ -166,9 +166,9 @@ AboutWindow::AboutWindow(Форма2& owner) : QWidget(nullptr, Qt::Window | Qt:
     Picture1->hide();
     ui::PlaceControl(*Picture1, 0, 0, 210, 4710);
 
-    // Text boxes and the frame are windows of their own and lie above the
-    // labels and images that they overlap (Метка1 and Метка5 reach under
-    // Текст1, Метка2 under Текст3, Метка1 under Рамка1).
+    // The text boxes and the frame lie above the labels that they overlap
+    // (Метка1 and Метка5 reach under Текст1, Метка2 under Текст3, Метка1
+    // under Рамка1), so those spots take typing and clicks, not drags.
     Текст3->raise();
     Текст1->raise();
     Рамка1->raise();
