@@ -62,8 +62,8 @@ bool SetControlTwips(QWidget& control, Edge edge, float twips) {
         case Edge::Width: g.setWidth(p); break;
         case Edge::Height: g.setHeight(p); break;
     }
-    control.setGeometry(g);
     control.setProperty(PropertyName(edge), QVariant(twips));
+    control.setGeometry(g);
     return true;
 }
 

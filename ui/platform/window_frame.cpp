@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* RememberedWidth = "_outerTwipsWidth";
 constexpr const char* RememberedHeight = "_outerTwipsHeight";
+constexpr const char* MinimumWidth = "_minOuterTwipsWidth";
+constexpr const char* MinimumHeight = "_minOuterTwipsHeight";
 
 float Outer(const QWidget& w, bool horizontal) {
     const FrameSize frame = FrameOf(w);
@@ -22,6 +24,9 @@ float Outer(const QWidget& w, bool horizontal) {
         const float twips = remembered.toFloat();
         if (TwipsToPixels(twips, tpp) == px) return twips;
     }
+    const QVariant minimum = w.property(horizontal ? MinimumWidth : MinimumHeight);
+    if (minimum.isValid() && px == (horizontal ? w.minimumWidth() + frame.width : w.minimumHeight() + frame.height))
+        return minimum.toFloat();
     return PixelsToTwips(px, tpp);
 }
 
@@ -34,11 +39,13 @@ bool SetOuter(QWidget& w, float twips, bool horizontal) {
     const std::int64_t client =
         std::max<std::int64_t>(0, outer - (horizontal ? frame.width : frame.height));
     if (client > QWIDGETSIZE_MAX) return false;
+    // Remembered first: resizing a shown window runs its resize handler,
+    // which reads the size back.
+    w.setProperty(horizontal ? RememberedWidth : RememberedHeight, QVariant(twips));
     if (horizontal)
         w.resize(static_cast<int>(client), w.height());
     else
         w.resize(w.width(), static_cast<int>(client));
-    w.setProperty(horizontal ? RememberedWidth : RememberedHeight, QVariant(twips));
     return true;
 }
 
@@ -53,6 +60,12 @@ float OuterWidthTwips(const QWidget& window) { return Outer(window, true); }
 float OuterHeightTwips(const QWidget& window) { return Outer(window, false); }
 bool SetOuterWidthTwips(QWidget& window, float twips) { return SetOuter(window, twips, true); }
 bool SetOuterHeightTwips(QWidget& window, float twips) { return SetOuter(window, twips, false); }
+
+void SetMinimumOuterTwips(QWidget& window, float width, float height) {
+    window.setProperty(MinimumWidth, QVariant(width));
+    window.setProperty(MinimumHeight, QVariant(height));
+    window.setMinimumSize(ClientWidthFor(window, width), ClientHeightFor(window, height));
+}
 
 int ClientWidthFor(const QWidget& window, float outerTwips) {
     return std::max<int>(0, static_cast<int>(TwipsToPixels(outerTwips, TwipsPerPixelX(window))) -

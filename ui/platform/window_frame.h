@@ -12,6 +12,8 @@
 // pixels; reading back gives the twips last set as long as the window still
 // has the pixel size that value rounds to (so 6500 stays 6500 rather than
 // 433 px = 6495 twips), otherwise the pixel size in twips.
+// SetMinimumOuterTwips gives the window system a minimum size; a window held
+// at that minimum in pixels reports the minimum in twips.
 // Setting refuses (returns false, changes nothing) a size that is not finite,
 // is negative, lies beyond what a widget takes, or a window that is minimised.
 // A size below the frame gives an empty client area; a size below the
@@ -35,6 +37,8 @@ float OuterWidthTwips(const QWidget& window);
 float OuterHeightTwips(const QWidget& window);
 bool SetOuterWidthTwips(QWidget& window, float twips);
 bool SetOuterHeightTwips(QWidget& window, float twips);
+
+void SetMinimumOuterTwips(QWidget& window, float width, float height);
 
 // The client size in pixels for an outer size in twips (for minimum sizes).
 int ClientWidthFor(const QWidget& window, float outerTwips);

@@ -1,0 +1,194 @@
+// The layout: the minimum size and the placement of the controls, on an exact
+// model of the controls and on the real window.
+#include <cmath>
+#include <limits>
+#include <map>
+#include <QPushButton>
+
+#include "main_window_fixture.h"
+#include "ui/image_control.h"
+#include "ui/layout_main_window.h"
+#include "ui/platform/control_twips.h"
+#include "ui/platform/window_frame.h"
+
+namespace {
+
+using namespace uitest;
+using C = ui::LayoutControl;
+using E = ui::Edge;
+
+// Controls that report back exactly what was set, at their design places.
+class ExactModel : public ui::LayoutSurface {
+public:
+    ExactModel(float width, float height) : width_(width), height_(height) {
+        Place(C::Комбо1, 120, 360, 4935, 3960);
+        Place(C::Комманда1, 7920, 480, 375, 255);
+        Place(C::Текст3, 3720, 4440, 2055, 435);
+        Place(C::Список1, 5280, 960, 735, 3180);
+        Place(C::Текст1, 8040, 120, 855, 285);
+        Place(C::Изображение3, 1800, 4440, 1905, 330);
+        Place(C::Изображение1, 9240, 4440, 480, 480);
+        Place(C::Изображение2, 9240, 4440, 480, 480);
+        Place(C::Текст4, 5280, 520, 3255, 495);
+        Place(C::Метка2, 5280, 120, 2775, 495);
+        Place(C::Метка1, 120, 4440, 2055, 375);
+    }
+
+    float WindowWidth() const override { return width_; }
+    float WindowHeight() const override { return height_; }
+    bool SetWindowWidth(float t) override {
+        ++sizeSets;
+        width_ = t;
+        return true;
+    }
+    bool SetWindowHeight(float t) override {
+        ++sizeSets;
+        height_ = t;
+        return true;
+    }
+    float Get(C c, E e) const override { return values_.at({c, e}); }
+    bool Set(C c, E e, float t) override {
+        if (refuse && *refuse == std::pair{c, e}) return false;
+        values_[{c, e}] = t;
+        return true;
+    }
+
+    int sizeSets = 0;
+    std::optional<std::pair<C, E>> refuse;
+
+private:
+    void Place(C c, float l, float t, float w, float h) {
+        values_[{c, E::Left}] = l;
+        values_[{c, E::Top}] = t;
+        values_[{c, E::Width}] = w;
+        values_[{c, E::Height}] = h;
+    }
+    float width_, height_;
+    std::map<std::pair<C, E>, float> values_;
+};
+
+// The placement that the layout gives at the minimum size.
+void ExpectMinimumPlacement(const std::function<float(C, E)>& get) {
+    EXPECT_EQ(get(C::Список1, E::Height), 440.0f);
+    EXPECT_EQ(get(C::Список1, E::Left), 3450.0f);
+    EXPECT_EQ(get(C::Список1, E::Width), 2830.0f);
+    EXPECT_EQ(get(C::Список1, E::Top), 960.0f);
+    for (C c : {C::Метка1, C::Текст3, C::Изображение1, C::Изображение2}) EXPECT_EQ(get(c, E::Top), 1450.0f);
+    EXPECT_EQ(get(C::Изображение3, E::Top), 1510.0f);
+    EXPECT_EQ(get(C::Изображение1, E::Left), 5800.0f);
+    EXPECT_EQ(get(C::Изображение2, E::Left), 5800.0f);
+    EXPECT_EQ(get(C::Комбо1, E::Height), 1180.0f);
+    EXPECT_EQ(get(C::Комбо1, E::Width), 3250.0f);
+    EXPECT_EQ(get(C::Комбо1, E::Left), 120.0f);
+    EXPECT_EQ(get(C::Комбо1, E::Top), 360.0f);
+    EXPECT_EQ(get(C::Метка2, E::Left), 3450.0f);
+    EXPECT_EQ(get(C::Текст4, E::Left), 3450.0f);
+    EXPECT_EQ(get(C::Текст1, E::Left), 5950.0f);
+    EXPECT_EQ(get(C::Комманда1, E::Left), 6450.0f);
+    // Never moved.
+    EXPECT_EQ(get(C::Метка1, E::Left), 120.0f);
+    EXPECT_EQ(get(C::Текст3, E::Left), 3720.0f);
+    EXPECT_EQ(get(C::Изображение3, E::Left), 1800.0f);
+    EXPECT_EQ(get(C::Текст4, E::Top), 520.0f);
+    EXPECT_EQ(get(C::Комманда1, E::Top), 480.0f);
+    EXPECT_EQ(get(C::Текст1, E::Top), 120.0f);
+}
+
+TEST(LayoutModel, MinimumSizeExampleComesOutToTheTwip) {
+    ExactModel model(6500, 2500);
+    ui::LayoutMainWindow(model);
+    EXPECT_EQ(model.sizeSets, 0);  // exactly the minimum is not changed
+    ExpectMinimumPlacement([&](C c, E e) { return model.Get(c, e); });
+}
+
+TEST(LayoutModel, RaisesASmallerWindowToTheMinimum) {
+    for (auto [w, h] : std::vector<std::pair<float, float>>{{6499.5f, 2500}, {0, 0}, {3000, 6000}, {9000, 100}}) {
+        ExactModel model(w, h);
+        ui::LayoutMainWindow(model);
+        EXPECT_EQ(model.WindowWidth(), std::max(w, 6500.0f));
+        EXPECT_EQ(model.WindowHeight(), std::max(h, 2500.0f));
+    }
+    ExactModel model(100, 100);
+    ui::LayoutMainWindow(model);
+    ExpectMinimumPlacement([&](C c, E e) { return model.Get(c, e); });
+}
+
+TEST(LayoutModel, OddWidthGivesHalfATwipPassedOnUnrounded) {
+    ExactModel model(7001, 4000);
+    ui::LayoutMainWindow(model);
+    EXPECT_EQ(model.Get(C::Комбо1, E::Width), 3500.5f);
+    EXPECT_EQ(model.Get(C::Список1, E::Left), 3700.5f);
+    EXPECT_EQ(model.Get(C::Список1, E::Width), 3080.5f);
+    EXPECT_EQ(model.Get(C::Комманда1, E::Left), 6700.5f);
+    EXPECT_EQ(model.Get(C::Список1, E::Height), 1940.0f);
+}
+
+TEST(LayoutModel, ARefusedStepOrNonFiniteValueStopsTheRun) {
+    ExactModel model(8000, 4000);
+    model.refuse = std::pair{C::Комбо1, E::Width};
+    ui::LayoutMainWindow(model);
+    EXPECT_EQ(model.Get(C::Комбо1, E::Height), 2680.0f);  // step 11 done
+    EXPECT_EQ(model.Get(C::Список1, E::Left), 5280.0f);   // step 13 not run
+
+    ExactModel huge(3.0e38f, 4000);
+    ui::LayoutMainWindow(huge);  // window width - 700 stays finite...
+    EXPECT_EQ(huge.Get(C::Изображение1, E::Left), 3.0e38f);
+    EXPECT_EQ(huge.Get(C::Комбо1, E::Width), 1.5e38f);
+    ExactModel inf(std::numeric_limits<float>::infinity(), 4000);
+    ui::LayoutMainWindow(inf);  // ...an infinite one ends it at step 9
+    EXPECT_EQ(inf.Get(C::Изображение1, E::Left), 9240.0f);
+    EXPECT_EQ(inf.Get(C::Изображение3, E::Top), 3010.0f);
+}
+
+using LayoutWindow = MainWindowTest;
+
+float Get(Форма1& w, C c, E e) {
+    QWidget* widgets[] = {w.Комбо1, w.Список1, w.Текст1, w.Текст3, w.Текст4, w.Метка1,
+                          w.Метка2, w.Изображение1, w.Изображение2, w.Изображение3, w.Комманда1};
+    return ui::ControlTwips(*widgets[static_cast<int>(c)], e);
+}
+
+TEST_F(LayoutWindow, AtAndBelowTheMinimum) {
+    Форма1& w = Open();
+    ui::SetOuterWidthTwips(w, 6500);
+    ui::SetOuterHeightTwips(w, 2500);
+    QApplication::processEvents();
+    EXPECT_EQ(ui::OuterWidthTwips(w), 6500.0f);
+    EXPECT_EQ(ui::OuterHeightTwips(w), 2500.0f);
+    ExpectMinimumPlacement([&](C c, E e) { return Get(w, c, e); });
+
+    // The window system keeps the same minimum; the layout raises the rest.
+    ui::SetOuterWidthTwips(w, 3000);
+    ui::SetOuterHeightTwips(w, 1000);
+    w.resize(10, 10);
+    QApplication::processEvents();
+    EXPECT_EQ(ui::OuterWidthTwips(w), 6500.0f);
+    EXPECT_EQ(ui::OuterHeightTwips(w), 2500.0f);
+    ExpectMinimumPlacement([&](C c, E e) { return Get(w, c, e); });
+    EXPECT_EQ(ui::ControlTwips(*w.Picture1, E::Left), 2880.0f);
+    EXPECT_EQ(ui::ControlTwips(*w.Picture1, E::Top), 5040.0f);
+}
+
+TEST_F(LayoutWindow, OddWidthAndLargerSizes) {
+    Форма1& w = Open();
+    ui::SetOuterWidthTwips(w, 7001);
+    ui::SetOuterHeightTwips(w, 4000);
+    QApplication::processEvents();
+    EXPECT_EQ(Get(w, C::Комбо1, E::Width), 3500.5f);
+    EXPECT_EQ(Get(w, C::Список1, E::Left), 3700.5f);
+    EXPECT_EQ(Get(w, C::Список1, E::Height), 1940.0f);
+    EXPECT_EQ(w.Комбо1->width(), 233);  // 3500.5 twips on whole pixels
+
+    // At the start-up size of 10000 x 6000.
+    ui::SetOuterWidthTwips(w, 10000);
+    ui::SetOuterHeightTwips(w, 6000);
+    QApplication::processEvents();
+    EXPECT_EQ(Get(w, C::Список1, E::Height), 3940.0f);
+    EXPECT_EQ(Get(w, C::Изображение2, E::Left), 9300.0f);
+    EXPECT_EQ(Get(w, C::Текст3, E::Top), 4950.0f);
+    EXPECT_EQ(Get(w, C::Комбо1, E::Height), 4680.0f);
+    // The exit picture stays inside the client area at the right.
+    EXPECT_LE(w.Изображение2->geometry().right(), w.width());
+}
+
+}  // namespace

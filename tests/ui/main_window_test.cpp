@@ -1,0 +1,332 @@
+// The main window as the user meets it: start-up, choosing a group, typing a
+// search, choosing a material, the density field's key filter, the tooltips.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "catalogue/groups.h"
+#include "catalogue/lookup.h"
+#include "catalogue/search.h"
+#include "main_window_fixture.h"
+#include "ui/image_control.h"
+#include "ui/platform/control_twips.h"
+#include "ui/platform/window_frame.h"
+
+namespace {
+
+using namespace uitest;
+
+QStringList Listing() {
+    QStringList out;
+    for (const auto& m : catalogue::MaterialCatalogue) out << Q(m.name);
+    return out;
+}
+
+QStringList Search(const QString& text) {
+    QStringList out;
+    catalogue::ListMaterialsByPrefix(
+        {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())},
+        [&](std::u16string_view name) { out << Q(name); });
+    return out;
+}
+
+int Row(const QListWidget& list, const QString& text) {
+    for (int i = 0; i < list.count(); ++i)
+        if (list.item(i)->text() == text) return i;
+    return -1;
+}
+
+// A click on an item, as the user makes it.
+void ClickItem(QListWidget& list, int row) {
+    list.scrollToItem(list.item(row));
+    const QRect rect = list.visualItemRect(list.item(row));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+void MoveOver(QListWidget& list, QPoint at, Qt::MouseButtons buttons = Qt::NoButton) {
+    QMouseEvent move(QEvent::MouseMove, at, list.viewport()->mapToGlobal(at), Qt::NoButton, buttons,
+                     Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &move);
+}
+
+using MainWindow = MainWindowTest;
+
+TEST_F(MainWindow, StartsWithTheWholeCatalogueListed) {
+    Форма1& w = Open();
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf16(u"Тарвелина"));
+    EXPECT_EQ(Items(*w.Список1), Listing());
+    EXPECT_EQ(w.Список1->count(), 1251);
+    EXPECT_EQ(w.Список1->item(0)->text(), "018-010-13");
+    EXPECT_EQ(w.Список1->item(1250)->text(), QString::fromUtf16(u"Ясень "));
+    EXPECT_TRUE(w.Список1->selectedItems().isEmpty());
+
+    ASSERT_EQ(w.Комбо1->count(), 44);
+    for (int i = 0; i < 44; ++i)
+        EXPECT_EQ(w.Комбо1->item(i)->text(),
+                  Q(catalogue::GroupTable[static_cast<std::size_t>(catalogue::GroupListOrder[static_cast<std::size_t>(i)])].name));
+    ASSERT_EQ(w.Комбо1->selectedItems().size(), 1);
+    EXPECT_EQ(w.Комбо1->selectedItems().front()->text(), QString::fromUtf16(u"Все группы"));
+
+    EXPECT_EQ(w.Текст1->text(), "");
+    EXPECT_EQ(w.Текст3->text(), "");
+    EXPECT_EQ(w.Текст4->text(), QString::fromUtf16(u"Группа: Все группы"));
+    EXPECT_EQ(w.Текст5->text(), "0");
+    EXPECT_EQ(ui::ControlTwips(*w.Текст4, ui::Edge::Top), 520.0f);
+    EXPECT_TRUE(w.Текст5->isHidden());
+    EXPECT_TRUE(w.Текст2->isHidden());
+    EXPECT_TRUE(w.Изображение1->isHidden());
+    EXPECT_FALSE(w.Изображение2->isHidden());
+
+    // No Form.dat yet: 10000 x 6000 twips, and an empty file now exists.
+    EXPECT_EQ(ui::OuterWidthTwips(w), 10000.0f);
+    EXPECT_EQ(ui::OuterHeightTwips(w), 6000.0f);
+    EXPECT_TRUE(std::filesystem::exists(formDat));
+
+    // Centred on the screen.
+    const QRect screen = w.screen()->availableGeometry();
+    const QPoint centre = w.pos() + QPoint((w.width() + 8) / 2, (w.height() + 27) / 2);
+    EXPECT_LE((centre - screen.center()).manhattanLength(), 2);
+
+    // Fixed design.
+    EXPECT_EQ(ui::ControlTwips(*w.Метка3, ui::Edge::Left), 120.0f);
+    EXPECT_EQ(ui::ControlTwips(*w.Метка3, ui::Edge::Top), 120.0f);
+    EXPECT_EQ(ui::ControlTwips(*w.Picture1, ui::Edge::Left), 2880.0f);
+    EXPECT_EQ(ui::ControlTwips(*w.Picture1, ui::Edge::Top), 5040.0f);
+    EXPECT_EQ(w.Метка2->text(), QString::fromUtf16(u"... введите начальные        буквы (цифры)  материала"));
+    EXPECT_EQ(w.Комманда1->toolTip(), QString::fromUtf16(u"О программе"));
+}
+
+TEST_F(MainWindow, SearchBoxHasTheFocusAndTabCyclesThroughTheFiveControls) {
+    Форма1& w = Open();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(QApplication::focusWidget(), w.Текст1);
+    const std::vector<QWidget*> cycle{w.Комбо1, w.Список1, w.Текст3, w.Комманда1, w.Текст1};
+    for (QWidget* next : cycle) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+}
+
+TEST_F(MainWindow, ChoosingAGroupListsItsMaterials) {
+    Форма1& w = Open();
+    Type(*w.Текст1, "12");
+    ClickItem(*w.Список1, 0);
+    ASSERT_FALSE(w.Текст3->text().isEmpty());
+
+    const QString copper = QString::fromUtf16(u"Медь и сплавы ");
+    ClickItem(*w.Комбо1, Row(*w.Комбо1, copper));
+    EXPECT_EQ(w.Текст5->text(), "24");
+    EXPECT_EQ(w.Текст4->text(), QString::fromUtf16(u"Группа: ") + copper);
+    EXPECT_EQ(w.Текст1->text(), "");
+    EXPECT_EQ(w.Текст3->text(), "");
+    QStringList expected;
+    for (const auto& m : catalogue::MaterialCatalogue)
+        if (m.group == 24) expected << Q(m.name);
+    EXPECT_EQ(Items(*w.Список1), expected);
+    EXPECT_TRUE(w.Список1->selectedItems().isEmpty());
+
+    // Back to all groups by the keyboard.
+    w.Комбо1->setFocus();
+    QTest::keyClick(w.Комбо1, Qt::Key_Home);
+    EXPECT_EQ(w.Текст5->text(), "0");
+    EXPECT_EQ(Items(*w.Список1), Listing());
+}
+
+TEST_F(MainWindow, TypingCyrillicListsTheMatchesInSearchOrder) {
+    Форма1& w = Open();
+    ClickItem(*w.Комбо1, Row(*w.Комбо1, QString::fromUtf16(u"Медь и сплавы ")));
+    ClickItem(*w.Список1, 3);
+    w.Текст1->setFocus();
+    Type(*w.Текст1, QString::fromUtf16(u"кф-1"));
+    EXPECT_EQ(w.Текст1->text(), QString::fromUtf16(u"кф-1"));
+    EXPECT_EQ(Items(*w.Список1), Search(QString::fromUtf16(u"КФ-1")));
+    EXPECT_GE(w.Список1->count(), 2);
+    EXPECT_EQ(w.Текст3->text(), "");
+    EXPECT_EQ(w.Текст4->text(), "");
+    EXPECT_EQ(w.Текст5->text(), "0");
+    // The group chosen before stays selected.
+    EXPECT_EQ(w.Комбо1->selectedItems().front()->text(), QString::fromUtf16(u"Медь и сплавы "));
+
+    // No match: an empty list, and its tooltip is empty wherever the pointer is.
+    Type(*w.Текст1, QString::fromUtf16(u"жжж"));
+    EXPECT_EQ(w.Список1->count(), 0);
+    MoveOver(*w.Список1, QPoint(5, 5));
+    EXPECT_EQ(w.Список1->toolTip(), "");
+
+    // Deleting it all with Backspace lists everything in search order.
+    for (int i = 0; i < 7; ++i) Key(*w.Текст1, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    EXPECT_EQ(w.Текст1->text(), "");
+    EXPECT_EQ(Items(*w.Список1), Search(""));
+    EXPECT_EQ(w.Список1->item(0)->text(), "3");
+}
+
+TEST_F(MainWindow, ChoosingAMaterialShowsItsDensityAndGroupTwinsIncluded) {
+    Форма1& w = Open();
+    for (const char16_t* name : {u"КФ-10", u"КФ-10 ", u"Ясень ", u"018-010-13"}) {
+        const int row = Row(*w.Список1, QString::fromUtf16(name));
+        ASSERT_GE(row, 0);
+        ClickItem(*w.Список1, row);
+        const catalogue::Material* m = catalogue::LookupMaterial(name, 0, catalogue::MaterialCount);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(w.Текст3->text(), Q(m->density)) << QString::fromUtf16(name).toStdString();
+        EXPECT_EQ(w.Текст2->text(), QString::number(m->group));
+        EXPECT_EQ(w.Текст4->text(),
+                  QString::fromUtf16(u"Группа: ") + Q(catalogue::GroupTable[static_cast<std::size_t>(m->group)].name));
+        EXPECT_EQ(w.Комбо1->selectedItems().front()->text(), QString::fromUtf16(u"Все группы"));
+        EXPECT_EQ(w.Список1->count(), 1251);
+    }
+    EXPECT_EQ(w.Текст3->text(), "1,3 - 1,4");
+    const int plain = Row(*w.Список1, QString::fromUtf16(u"КФ-10"));
+    ClickItem(*w.Список1, plain);
+    const QString groupPlain = w.Текст4->text();
+    ClickItem(*w.Список1, plain + 1);
+    EXPECT_NE(w.Текст4->text(), groupPlain);  // the twins belong to different groups
+}
+
+TEST_F(MainWindow, AReleasedShiftRunsTheSearchAgain) {
+    Форма1& w = Open();
+    Type(*w.Текст1, QString::fromUtf16(u"Д16"));
+    const QStringList found = Items(*w.Список1);
+    ASSERT_FALSE(found.isEmpty());
+    ClickItem(*w.Список1, 0);
+    ASSERT_FALSE(w.Текст3->text().isEmpty());
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    QApplication::sendEvent(w.Текст1, &release);
+    EXPECT_EQ(Items(*w.Список1), found);
+    EXPECT_TRUE(w.Список1->selectedItems().isEmpty());
+    EXPECT_EQ(w.Текст3->text(), "");
+    EXPECT_EQ(w.Текст4->text(), "");
+
+    // A pasted text runs no search until the next key release.
+    w.Текст1->setText(QStringLiteral("08"));
+    EXPECT_EQ(Items(*w.Список1), found);
+    Key(*w.Текст1, Qt::Key_Right, Qt::NoModifier, "");
+    EXPECT_EQ(Items(*w.Список1), Search("08"));
+}
+
+TEST_F(MainWindow, LongSearchTextsAreTakenAndListNothingFrom256On) {
+    Форма1& w = Open();
+    w.Текст1->setText(QString(255, QChar(u'A')));
+    Key(*w.Текст1, Qt::Key_End, Qt::NoModifier, "");
+    EXPECT_EQ(w.Список1->count(), 0);
+    w.Текст1->setText(QStringLiteral("08") + QString(298, QChar(u' ')));
+    Key(*w.Текст1, Qt::Key_End, Qt::NoModifier, "");
+    EXPECT_EQ(w.Текст1->text().size(), 300);
+    EXPECT_EQ(w.Список1->count(), 0);
+    w.Текст1->setText(QString(40000, QChar(u'x')));  // beyond QLineEdit's usual 32767
+    Key(*w.Текст1, Qt::Key_End, Qt::NoModifier, "");
+    EXPECT_EQ(w.Текст1->text().size(), 40000);
+    EXPECT_EQ(w.Список1->count(), 0);
+}
+
+TEST_F(MainWindow, DensityFieldRefusesEveryTypedCharacterButBackspace) {
+    Форма1& w = Open();
+    ClickItem(*w.Список1, Row(*w.Список1, QString::fromUtf16(u"КФ-10")));
+    ASSERT_EQ(w.Текст3->text(), "1,8 - 2");
+    w.Текст3->setFocus();
+    w.Текст3->end(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral("PASTE"));
+    struct Typed {
+        int key;
+        Qt::KeyboardModifiers mods;
+        QString text;
+    };
+    const std::vector<Typed> refused{
+        {Qt::Key_5, Qt::NoModifier, "5"},          {Qt::Key_A, Qt::NoModifier, "a"},
+        {Qt::Key_Comma, Qt::NoModifier, ","},      {Qt::Key_Space, Qt::NoModifier, " "},
+        {Qt::Key_Return, Qt::NoModifier, "\r"},    {0, Qt::NoModifier, QString::fromUtf16(u"Ж")},
+        {Qt::Key_V, Qt::ControlModifier, "\x16"},  {Qt::Key_Z, Qt::ControlModifier, "\x1a"},
+        {Qt::Key_X, Qt::ControlModifier, "\x18"},
+    };
+    w.Текст3->selectAll();
+    for (const Typed& t : refused) Key(*w.Текст3, t.key, t.mods, t.text);
+    EXPECT_EQ(w.Текст3->text(), "1,8 - 2");
+    // Ctrl+C copies nothing.
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    Key(*w.Текст3, Qt::Key_C, Qt::ControlModifier, "\x03");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+
+    // Keys that type nothing still work: they move, select and delete.
+    w.Текст3->end(false);
+    Key(*w.Текст3, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    EXPECT_EQ(w.Текст3->text(), "1,8 - ");
+    Key(*w.Текст3, Qt::Key_Home, Qt::NoModifier, "");
+    Key(*w.Текст3, Qt::Key_Delete, Qt::NoModifier, "\x7f");
+    EXPECT_EQ(w.Текст3->text(), ",8 - ");
+    Key(*w.Текст3, Qt::Key_Right, Qt::ShiftModifier, "");
+    EXPECT_EQ(w.Текст3->selectedText(), ",");
+    // Shift+Insert pastes: it types no character.
+    QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+    Key(*w.Текст3, Qt::Key_Insert, Qt::ShiftModifier, "");
+    EXPECT_EQ(w.Текст3->text(), "98 - ");
+}
+
+TEST_F(MainWindow, ListTooltipsNameTheItemUnderThePointer) {
+    Форма1& w = Open();
+    // Over "Все группы" in the group list.
+    MoveOver(*w.Комбо1, w.Комбо1->visualItemRect(w.Комбо1->item(0)).center());
+    EXPECT_EQ(w.Комбо1->toolTip(), QString::fromUtf16(u"Все группы"));
+
+    // Over a name with a trailing blank, after scrolling to the end.
+    QListWidget& list = *w.Список1;
+    list.scrollToBottom();
+    const QRect last = list.visualItemRect(list.item(1250));
+    MoveOver(list, last.center());
+    EXPECT_EQ(list.toolTip(), QString::fromUtf16(u"Ясень "));
+
+    // Scrolled: the item shown, not the one at that place of the unscrolled list.
+    list.scrollToItem(list.item(600), QAbstractItemView::PositionAtTop);
+    MoveOver(list, QPoint(5, list.visualItemRect(list.item(600)).center().y()));
+    EXPECT_EQ(list.toolTip(), list.item(600)->text());
+
+    // With a button held the tooltip stays as it was.
+    MoveOver(list, QPoint(5, list.visualItemRect(list.item(602)).center().y()), Qt::LeftButton);
+    EXPECT_EQ(list.toolTip(), list.item(600)->text());
+    MoveOver(list, QPoint(5, list.visualItemRect(list.item(602)).center().y()), Qt::RightButton);
+    EXPECT_EQ(list.toolTip(), list.item(600)->text());
+
+    // Below the last item of a short list.
+    Type(*w.Текст1, QString::fromUtf16(u"КФ-10"));
+    ASSERT_EQ(list.count(), 2);
+    MoveOver(list, list.visualItemRect(list.item(1)).center());
+    EXPECT_EQ(list.toolTip(), QString::fromUtf16(u"КФ-10 "));
+    MoveOver(list, QPoint(5, list.visualItemRect(list.item(1)).bottom() + 6));
+    EXPECT_EQ(list.toolTip(), "");
+}
+
+TEST_F(MainWindow, TooltipPixelsAreRoundedHalfToEven) {
+    Форма1& w = Open();
+    QListWidget& list = *w.Комбо1;
+    const int h = list.visualItemRect(list.item(0)).height();
+    // Row boundary between item 0 and item 1 at pixel h: 15 * (h - 0.5) twips
+    // rounds to h - 1 or h, whichever is even.
+    const float y = 15.0f * (static_cast<float>(h) - 0.5f);
+    w.ShowItemTooltip(list, 0, 0, 22.5f, y);
+    const int expectedRow = (h % 2 == 0) ? 1 : 0;
+    EXPECT_EQ(list.toolTip(), list.item(expectedRow)->text());
+    w.ShowItemTooltip(list, 4, 0, 22.5f, 15.0f * h * 3);
+    EXPECT_EQ(list.toolTip(), list.item(expectedRow)->text());  // middle button held
+}
+
+TEST_F(MainWindow, ExitPictureSwapsOnPressAndEndsOnRelease) {
+    Форма1& w = Open();
+    QTest::mousePress(w.Изображение2, Qt::RightButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_TRUE(w.Изображение2->isHidden());
+    EXPECT_FALSE(w.Изображение1->isHidden());
+    EXPECT_EQ(exits, 0);
+    QTest::mouseRelease(w.Изображение2, Qt::RightButton, Qt::NoModifier, QPoint(300, 4));
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(MainWindow, QuestionButtonRunsTheAboutWindowHook) {
+    Форма1& w = Open();
+    QTest::mouseClick(w.Комманда1, Qt::LeftButton);  // nothing set yet: nothing happens
+    int opened = 0;
+    w.ShowAboutWindow = [&] { ++opened; };
+    QTest::mouseClick(w.Комманда1, Qt::LeftButton);
+    EXPECT_EQ(opened, 1);
+}
+
+}  // namespace

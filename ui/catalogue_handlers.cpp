@@ -1,0 +1,99 @@
+// The handlers that connect the main window's controls with the catalogue:
+// LoadMainWindow, ChooseGroup, ShowChosenMaterial, RunSearch.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStringList>
+#include <optional>
+
+#include "catalogue/groups.h"
+#include "catalogue/listing.h"
+#include "catalogue/lookup.h"
+#include "catalogue/search.h"
+#include "ui/main_window.h"
+#include "ui/platform/control_twips.h"
+#include "ui/platform/window_frame.h"
+
+namespace {
+
+const QString CaptionPrefix = QString::fromUtf16(u"Группа: ");
+
+std::u16string_view View(const QString& s) {
+    return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
+}
+
+QString Text(std::u16string_view v) { return QString::fromUtf16(v.data(), static_cast<qsizetype>(v.size())); }
+
+// The text of the list's selected item, or nothing.
+std::optional<QString> SelectedText(const QListWidget& list) {
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    if (selected.isEmpty()) return std::nullopt;
+    return selected.front()->text();
+}
+
+// Runs a listing operation and appends the names it gives, in its order, at
+// the end of the list (collected first and added in one go, which draws the
+// list once).
+void AppendNames(QListWidget& list, const std::function<void(const catalogue::AppendName&)>& listing) {
+    QStringList names;
+    names.reserve(catalogue::MaterialCount);
+    listing([&names](std::u16string_view name) { names.append(Text(name)); });
+    list.addItems(names);
+}
+
+}  // namespace
+
+void Форма1::LoadMainWindow() {
+    // 1. The window size from Form.dat, or 10000 x 6000 twips.
+    const std::optional<ui::StoredWindowSize> stored = ui::ReadWindowSize(FormDatPath());
+    if (!stored || !ui::SetOuterWidthTwips(*this, stored->width) ||
+        !ui::SetOuterHeightTwips(*this, stored->height)) {
+        ui::SetOuterWidthTwips(*this, ui::DefaultWindowWidth);
+        ui::SetOuterHeightTwips(*this, ui::DefaultWindowHeight);
+    }
+    Текст1->clear();  // 2
+    Текст3->clear();  // 3
+    Текст4->clear();  // 4
+    // 5. Selecting "Все группы" runs ChooseGroup before this returns.
+    const QList<QListWidgetItem*> all =
+        Комбо1->findItems(Text(catalogue::GroupTable[catalogue::AllGroups].name), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!all.isEmpty()) Комбо1->setCurrentItem(all.front());
+    ui::SetControlTwips(*Текст4, ui::Edge::Top, 520);  // 6
+}
+
+void Форма1::ChooseGroup() {
+    // 1
+    if (const std::optional<QString> group = SelectedText(*Комбо1)) {
+        if (const auto number = catalogue::Группа1(View(*group))) Текст5->setText(Text(*number));
+    }
+    Список1->clear();  // 2
+    // 3
+    const QString filter = Текст5->text();
+    AppendNames(*Список1, [&](const catalogue::AppendName& append) {
+        catalogue::ListMaterialsOfGroup(View(filter), append);
+    });
+    Текст1->clear();  // 4
+    Текст3->clear();  // 5
+    Текст4->setText(CaptionPrefix + SelectedText(*Комбо1).value_or(QString()));  // 6
+}
+
+void Форма1::ShowChosenMaterial() {
+    const QString material = SelectedText(*Список1).value_or(QString());
+    if (const auto number = catalogue::FindMaterialGroup(View(material))) Текст2->setText(Text(*number));  // 1
+    if (const auto density = catalogue::FindMaterialDensity(View(material))) Текст3->setText(Text(*density));  // 2
+    const QString number = Текст2->text();
+    if (const auto name = catalogue::Группа(View(number))) Текст4->setText(Text(*name));  // 3
+    Текст4->setText(CaptionPrefix + Текст4->text());  // 4
+}
+
+void Форма1::RunSearch() {
+    Список1->clear();  // 1
+    // 2
+    const QString text = Текст1->text();
+    AppendNames(*Список1, [&](const catalogue::AppendName& append) {
+        catalogue::ListMaterialsByPrefix(View(text), append);
+    });
+    Текст3->clear();                       // 3
+    Текст4->clear();                       // 4
+    Текст5->setText(QStringLiteral("0"));  // 5
+}

@@ -1,0 +1,11 @@
+// Starts the program: the main window, centred, at the size it last had.
+#include <QApplication>
+
+#include "ui/main_window.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    Форма1 window;
+    window.show();
+    return app.exec();
+}

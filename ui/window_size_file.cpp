@@ -1,0 +1,98 @@
+#include "ui/window_size_file.h"
+
+#include <QCoreApplication>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "ui/platform/byte_file.h"
+
+namespace ui {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "Form.dat is read and written as little-endian");
+
+constexpr std::int64_t RecordLength = 28;
+constexpr std::int64_t WidthOffset = 0;
+constexpr std::int64_t HeightOffset = 20;
+
+enum WidthTag : std::uint16_t { Integer16 = 2, Integer32 = 3, Single = 4, Double = 5 };
+
+template <typename T>
+bool Read(const ByteFile& file, std::int64_t offset, T& value) {
+    return file.ReadAt(offset, &value, sizeof value);
+}
+
+// Narrows to a float; a value beyond the float range becomes an infinity,
+// which the window refuses.
+float ToFloat(double v) {
+    if (std::isnan(v) || std::fabs(v) <= std::numeric_limits<float>::max()) return static_cast<float>(v);
+    return v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+}
+
+}  // namespace
+
+std::filesystem::path DefaultFormDatPath() {
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "Form.dat";
+}
+
+std::optional<StoredWindowSize> ReadWindowSize(const std::filesystem::path& path) {
+    ByteFile file;
+    if (!file.Open(path)) return std::nullopt;
+    if (file.Size() < RecordLength) return std::nullopt;
+
+    std::uint16_t tag = 0;
+    if (!Read(file, WidthOffset, tag)) return std::nullopt;
+    const std::int64_t value = WidthOffset + sizeof tag;
+    double width = 0;
+    switch (tag) {
+        case Integer16: {
+            std::int16_t v;
+            if (!Read(file, value, v)) return std::nullopt;
+            width = v;
+            break;
+        }
+        case Integer32: {
+            std::int32_t v;
+            if (!Read(file, value, v)) return std::nullopt;
+            width = v;
+            break;
+        }
+        case Single: {
+            float v;
+            if (!Read(file, value, v)) return std::nullopt;
+            width = v;
+            break;
+        }
+        case Double: {
+            double v;
+            if (!Read(file, value, v)) return std::nullopt;
+            width = v;
+            break;
+        }
+        default:
+            return std::nullopt;
+    }
+    double height = 0;
+    if (!Read(file, HeightOffset, height)) return std::nullopt;
+    return StoredWindowSize{ToFloat(width), ToFloat(height)};
+}
+
+bool WriteWindowSize(const std::filesystem::path& path, float width, float height) {
+    std::array<unsigned char, 6> widthField{};
+    const std::uint16_t tag = Single;
+    std::memcpy(widthField.data(), &tag, sizeof tag);
+    std::memcpy(widthField.data() + sizeof tag, &width, sizeof width);
+    const double wideHeight = height;
+
+    ByteFile file;
+    if (!file.Open(path)) return false;
+    if (!file.WriteAt(WidthOffset, widthField.data(), widthField.size())) return false;
+    if (!file.WriteAt(HeightOffset, &wideHeight, sizeof wideHeight)) return false;
+    return file.Close();
+}
+
+}  // namespace ui
