@@ -23,18 +23,22 @@
 #include "ui/layout_main_window.h"
 #include "ui/pictures.h"
 #include "ui/platform/control_twips.h"
+#include "ui/platform/list_rows.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
 
 namespace {
 
 // MS Sans Serif is not on Linux; Liberation Sans has Cyrillic letters and
-// close enough widths for the captions to fit their designed sizes.
+// close enough widths for the captions to fit their designed sizes. Its bold
+// blank is two pixels narrower (3 against 5), which is added back: Метка2's
+// caption relies on its eight blanks to break the line before "буквы".
 QFont DesignFont(double points) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(true);
+    font.setWordSpacing(2.0);
     return font;
 }
 
@@ -80,6 +84,8 @@ public:
     bool SetWindowHeight(float twips) override { return ui::SetOuterHeightTwips(w_, twips); }
     float Get(ui::LayoutControl c, ui::Edge e) const override { return ui::ControlTwips(Control(c), e); }
     bool Set(ui::LayoutControl c, ui::Edge e, float twips) override {
+        if (e == ui::Edge::Height && (c == ui::LayoutControl::Комбо1 || c == ui::LayoutControl::Список1))
+            return ui::SetListHeightTwips(static_cast<QListWidget&>(Control(c)), twips);
         return ui::SetControlTwips(Control(c), e, twips);
     }
 
@@ -130,11 +136,14 @@ void Форма1::CreateControls() {
     ui::SetMinimumOuterTwips(*this, ui::MinWindowWidth, ui::MinWindowHeight);
 
     Комбо1 = ListBox(this);
-    ui::PlaceControl(*Комбо1, 120, 360, 4935, 3960);
     for (catalogue::GroupNumber n : catalogue::GroupListOrder) {
         const std::u16string_view name = catalogue::GroupTable[static_cast<std::size_t>(n)].name;
         Комбо1->addItem(QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())));
     }
+    const int rowHeight = Комбо1->sizeHintForRow(0);
+    ui::SetListRowHeight(*Комбо1, rowHeight);
+    ui::PlaceControl(*Комбо1, 120, 360, 4935, 3960);
+    ui::SetListHeightTwips(*Комбо1, 3960);
 
     Комманда1 = new QPushButton(QStringLiteral("?"), this);
     ui::PlaceControl(*Комманда1, 7920, 480, 375, 255);
@@ -155,7 +164,9 @@ void Форма1::CreateControls() {
     Текст2->hide();
 
     Список1 = ListBox(this);
+    ui::SetListRowHeight(*Список1, rowHeight);  // the same font: the same rows
     ui::PlaceControl(*Список1, 5280, 960, 735, 3180);
+    ui::SetListHeightTwips(*Список1, 3180);
 
     Текст1 = TextBox(this, u"Текст1");
     ui::PlaceControl(*Текст1, 8040, 120, 855, 285);
@@ -189,6 +200,12 @@ void Форма1::CreateControls() {
     ui::PlaceControl(*Метка1, 120, 4440, 2055, 375);
     SetColour(*Метка1, QPalette::WindowText, QColor(255, 0, 0));
     Метка1->setFont(DesignFont(13.5));
+
+    // Labels and images are drawn on the window's own surface, beneath the
+    // boxes, lists and the button; Picture1 lies beneath everything.
+    for (QWidget* windowed : std::initializer_list<QWidget*>{Комбо1, Комманда1, Текст5, Текст3, Текст2, Список1, Текст1})
+        windowed->raise();
+    Picture1->lower();
 
     // Tab order; the hidden boxes are skipped, labels and images take no focus.
     setTabOrder(Текст1, Комбо1);

@@ -148,25 +148,57 @@ float Get(Форма1& w, C c, E e) {
     return ui::ControlTwips(*widgets[static_cast<int>(c)], e);
 }
 
+// A list box shows whole rows: its height is frame + rows, at most the height set.
+void ExpectWholeRows(const QListWidget& list, float setTwips) {
+    const int row = list.sizeHintForRow(0) > 0 ? list.sizeHintForRow(0) : 1;
+    EXPECT_EQ((list.height() - 2 * list.frameWidth()) % row, 0);
+    EXPECT_LE(ui::ControlTwips(list, E::Height), setTwips);
+    EXPECT_GT(ui::ControlTwips(list, E::Height), setTwips - 15.0f * static_cast<float>(row) - 15.0f);
+}
+
+// On the window every step reads back what the controls report, so the
+// density row follows the list's height as the list box adjusted it.
+void ExpectPlacement(Форма1& w, float width, float height) {
+    EXPECT_EQ(ui::OuterWidthTwips(w), width);
+    EXPECT_EQ(ui::OuterHeightTwips(w), height);
+    ExpectWholeRows(*w.Список1, height - 960 - 1100);
+    const float listHeight = Get(w, C::Список1, E::Height);
+    for (C c : {C::Метка1, C::Текст3, C::Изображение1, C::Изображение2})
+        EXPECT_EQ(Get(w, c, E::Top), 960 + listHeight + 50);
+    EXPECT_EQ(Get(w, C::Изображение3, E::Top), 960 + listHeight + 50 + 60);
+    ExpectWholeRows(*w.Комбо1, listHeight + 740);
+    EXPECT_EQ(Get(w, C::Изображение1, E::Left), width - 700);
+    EXPECT_EQ(Get(w, C::Изображение2, E::Left), width - 700);
+    EXPECT_EQ(Get(w, C::Комбо1, E::Width), width / 2);
+    const float listLeft = Get(w, C::Комбо1, E::Width) + 120 + 80;
+    EXPECT_EQ(Get(w, C::Список1, E::Left), listLeft);
+    EXPECT_EQ(Get(w, C::Список1, E::Width), width - listLeft - 220);
+    EXPECT_EQ(Get(w, C::Метка2, E::Left), listLeft);
+    EXPECT_EQ(Get(w, C::Текст4, E::Left), listLeft);
+    EXPECT_EQ(Get(w, C::Текст1, E::Left), listLeft + 2500);
+    EXPECT_EQ(Get(w, C::Комманда1, E::Left), listLeft + 3000);
+    EXPECT_EQ(Get(w, C::Текст4, E::Top), 520.0f);
+    EXPECT_EQ(ui::ControlTwips(*w.Picture1, E::Left), 2880.0f);
+    EXPECT_EQ(ui::ControlTwips(*w.Picture1, E::Top), 5040.0f);
+    EXPECT_EQ(ui::ControlTwips(*w.Метка3, E::Left), 120.0f);
+    EXPECT_EQ(ui::ControlTwips(*w.Метка3, E::Top), 120.0f);
+}
+
 TEST_F(LayoutWindow, AtAndBelowTheMinimum) {
     Форма1& w = Open();
     ui::SetOuterWidthTwips(w, 6500);
     ui::SetOuterHeightTwips(w, 2500);
     QApplication::processEvents();
-    EXPECT_EQ(ui::OuterWidthTwips(w), 6500.0f);
-    EXPECT_EQ(ui::OuterHeightTwips(w), 2500.0f);
-    ExpectMinimumPlacement([&](C c, E e) { return Get(w, c, e); });
+    ExpectPlacement(w, 6500, 2500);
+    EXPECT_EQ(Get(w, C::Список1, E::Left), 3450.0f);
+    EXPECT_EQ(Get(w, C::Комманда1, E::Left), 6450.0f);
 
     // The window system keeps the same minimum; the layout raises the rest.
     ui::SetOuterWidthTwips(w, 3000);
     ui::SetOuterHeightTwips(w, 1000);
     w.resize(10, 10);
     QApplication::processEvents();
-    EXPECT_EQ(ui::OuterWidthTwips(w), 6500.0f);
-    EXPECT_EQ(ui::OuterHeightTwips(w), 2500.0f);
-    ExpectMinimumPlacement([&](C c, E e) { return Get(w, c, e); });
-    EXPECT_EQ(ui::ControlTwips(*w.Picture1, E::Left), 2880.0f);
-    EXPECT_EQ(ui::ControlTwips(*w.Picture1, E::Top), 5040.0f);
+    ExpectPlacement(w, 6500, 2500);
 }
 
 TEST_F(LayoutWindow, OddWidthAndLargerSizes) {
@@ -174,21 +206,19 @@ TEST_F(LayoutWindow, OddWidthAndLargerSizes) {
     ui::SetOuterWidthTwips(w, 7001);
     ui::SetOuterHeightTwips(w, 4000);
     QApplication::processEvents();
+    ExpectPlacement(w, 7001, 4000);
     EXPECT_EQ(Get(w, C::Комбо1, E::Width), 3500.5f);
-    EXPECT_EQ(Get(w, C::Список1, E::Left), 3700.5f);
-    EXPECT_EQ(Get(w, C::Список1, E::Height), 1940.0f);
     EXPECT_EQ(w.Комбо1->width(), 233);  // 3500.5 twips on whole pixels
 
-    // At the start-up size of 10000 x 6000.
-    ui::SetOuterWidthTwips(w, 10000);
-    ui::SetOuterHeightTwips(w, 6000);
-    QApplication::processEvents();
-    EXPECT_EQ(Get(w, C::Список1, E::Height), 3940.0f);
-    EXPECT_EQ(Get(w, C::Изображение2, E::Left), 9300.0f);
-    EXPECT_EQ(Get(w, C::Текст3, E::Top), 4950.0f);
-    EXPECT_EQ(Get(w, C::Комбо1, E::Height), 4680.0f);
-    // The exit picture stays inside the client area at the right.
-    EXPECT_LE(w.Изображение2->geometry().right(), w.width());
+    for (auto [width, height] : std::vector<std::pair<float, float>>{{10000, 6000}, {14003, 9001}, {6500, 7000}}) {
+        ui::SetOuterWidthTwips(w, width);
+        ui::SetOuterHeightTwips(w, height);
+        QApplication::processEvents();
+        ExpectPlacement(w, width, height);
+        // The lists end above the density row; the exit picture stays inside.
+        EXPECT_LE(w.Комбо1->geometry().bottom(), w.Метка1->geometry().top());
+        EXPECT_LE(w.Изображение2->geometry().right(), w.width());
+    }
 }
 
 }  // namespace
