@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTextEdit>
 #include <QTextOption>
+#include <limits>
 
 #include "ui/about_pictures.h"
 #include "ui/about_texts.h"
@@ -112,8 +113,7 @@ AboutWindow::AboutWindow(Форма2& owner) : QWidget(nullptr, Qt::Window | Qt:
     ui::SetOuterHeightTwips(*this, 4695.0f);
     setFixedSize(size());
 
-    // In the order in which the window holds them, which is also their
-    // stacking order, later ones above.
+    // In the order in which the window holds them: the first one lies on top.
     Текст3 = MakeMultiLineBox(this, ui::AdvertText());
     Текст3->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     ui::PlaceControl(*Текст3, 240, 2880, 6615, 1335);
@@ -134,6 +134,7 @@ AboutWindow::AboutWindow(Форма2& owner) : QWidget(nullptr, Qt::Window | Qt:
     Текст2 = new QLineEdit(ui::AuthorEmail(), Рамка1);
     Текст2->setAlignment(Qt::AlignHCenter);
     Текст2->setFocusPolicy(Qt::ClickFocus);  // skipped by the Tab key
+    Текст2->setMaxLength(std::numeric_limits<int>::max());  // text of any length
     Текст2->setAttribute(Qt::WA_NoMousePropagation);
     SetColour(*Текст2, QPalette::Base, LightYellow);
     ui::PlaceControl(*Текст2, 120, 480, 1935, 285);
@@ -166,12 +167,19 @@ AboutWindow::AboutWindow(Форма2& owner) : QWidget(nullptr, Qt::Window | Qt:
     Picture1->hide();
     ui::PlaceControl(*Picture1, 0, 0, 210, 4710);
 
-    // The text boxes and the frame lie above the labels that they overlap
-    // (Метка1 and Метка5 reach under Текст1, Метка2 under Текст3, Метка1
-    // under Рамка1), so those spots take typing and clicks, not drags.
-    Текст3->raise();
-    Текст1->raise();
-    Рамка1->raise();
+    // The window holds its controls topmost first, and the text boxes and the
+    // frame lie above every label and image. So Метка5 lies above Метка1,
+    // which reaches all round it, and the spots where Метка1 and Метка5 reach
+    // under Текст1, Метка2 under Текст3 and Метка1 under Рамка1 take typing
+    // and clicks, not drags; inside the frame Текст2 lies above Метка3.
+    for (QWidget* control : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Метка1),
+                             static_cast<QWidget*>(Метка5), static_cast<QWidget*>(Изображение1),
+                             static_cast<QWidget*>(Изображение2), static_cast<QWidget*>(Метка2),
+                             static_cast<QWidget*>(Рамка1), static_cast<QWidget*>(Текст1),
+                             static_cast<QWidget*>(Текст3)}) {
+        control->raise();
+    }
+    Текст2->raise();
 
     exitImage = new ExitImage(*Изображение2, *Изображение1, [&owner] { owner.CloseAboutWindow(); }, this);
 

@@ -130,6 +130,10 @@ TEST_F(AboutWindowTest, IsBuiltAsDesigned) {
     EXPECT_TRUE(window->Изображение2->isVisible());
     // The licence is longer than its box.
     EXPECT_GT(window->Текст1->verticalScrollBar()->maximum(), 0);
+    // The e-mail box takes text of any length.
+    const QString longText(40000, QChar(u'ж'));
+    window->Текст2->setText(longText);
+    EXPECT_EQ(window->Текст2->text(), longText);
 }
 
 TEST_F(AboutWindowTest, TabMovesBetweenLicenceAndAdvertisementOnly) {
@@ -280,9 +284,9 @@ TEST_F(AboutWindowTest, BackgroundIsOneRowOfStrips) {
 // moves the window by the pointer's movement, step by step.
 TEST_F(AboutWindowTest, LeftButtonDragMovesTheWindowStepByStep) {
     std::vector<std::pair<const char*, QWidget*>> sources{
-        {"background", nullptr},        {"Метка1", window->Метка1}, {"Метка2", window->Метка2},
-        {"Метка3", window->Метка3},     {"Рамка1", window->Рамка1}};
-    // Метка5 lies wholly under the transparent Метка1, which takes the pointer there.
+        {"background", nullptr},    {"Метка1", window->Метка1}, {"Метка2", window->Метка2},
+        {"Метка3", window->Метка3}, {"Метка5", window->Метка5}, {"Рамка1", window->Рамка1}};
+    // Метка5 lies within Метка1 and above it.
     for (auto [name, control] : sources) {
         SCOPED_TRACE(name);
         if (control != nullptr) {
