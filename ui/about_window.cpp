@@ -1,5 +1,7 @@
 #include "ui/about_window.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -246,6 +248,15 @@ void Форма2::DragAboutWindow(std::int16_t button, std::int16_t /*shift*/, f
     fMove(button, x, y);
 }
 
+namespace {
+
+std::int16_t ToDragStart(float twips) {
+    const double limited = std::clamp(ui::RoundHalfEven(twips), -32768.0, 32767.0);
+    return static_cast<std::int16_t>(limited);
+}
+
+}  // namespace
+
 void Форма2::fMove(std::int16_t button, float x, float y) {
     if (window_ == nullptr) return;
     AboutWindow& w = *window_;
@@ -254,8 +265,10 @@ void Форма2::fMove(std::int16_t button, float x, float y) {
     if (button == 1) {
         if (Dragging == 0) {
             Dragging = -1;
-            DragStartX = static_cast<std::int16_t>(ui::RoundHalfEven(x));
-            DragStartY = static_cast<std::int16_t>(ui::RoundHalfEven(y));
+            // The first move after a press can come from far outside the
+            // window; keep the start point within what the 16-bit fields hold.
+            DragStartX = ToDragStart(x);
+            DragStartY = ToDragStart(y);
         }
         SetWindowTop(w, static_cast<float>(static_cast<double>(WindowTop(w)) + y - DragStartY));
         SetWindowLeft(w, static_cast<float>(static_cast<double>(WindowLeft(w)) + x - DragStartX));

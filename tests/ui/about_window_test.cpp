@@ -413,6 +413,11 @@ TEST_F(AboutWindowTest, DragStartRoundsHalfToEven) {
     object->DragAboutWindow(1, 0, 7.5f, 8.5f);
     EXPECT_EQ(object->DragStartX, 8);
     EXPECT_EQ(object->DragStartY, 8);
+    // A first move far outside the window keeps the start within 16 bits.
+    object->DragAboutWindow(0, 0, 0.0f, 0.0f);
+    object->DragAboutWindow(1, 0, 1.0e6f, -1.0e6f);
+    EXPECT_EQ(object->DragStartX, 32767);
+    EXPECT_EQ(object->DragStartY, -32768);
 }
 
 }  // namespace
