@@ -28,6 +28,11 @@ TEST(Twips, RoundsHalfToEven) {
     EXPECT_EQ(ui::TwipsToPixels(7.5, 15.0f), 0);
     EXPECT_EQ(ui::TwipsToPixels(22.5, 15.0f), 2);
     EXPECT_EQ(ui::TwipsToPixels(37.5, 15.0f), 2);
+    // Far beyond any screen: saturated on the right side, never wrapped.
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double beyond : {1e30, 3e38, inf, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_GT(ui::TwipsToPixels(beyond, 15.0f), QWIDGETSIZE_MAX) << beyond;
+    for (double beyond : {-1e30, -inf}) EXPECT_LT(ui::TwipsToPixels(beyond, 15.0f), -QWIDGETSIZE_MAX) << beyond;
 }
 
 TEST(WindowFrame, OuterSizeReadsBackAsSetAndFollowsResizing) {

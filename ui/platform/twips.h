@@ -28,8 +28,14 @@ inline double RoundHalfEven(double v) {
 float TwipsPerPixelX(const QWidget& widget);
 float TwipsPerPixelY(const QWidget& widget);
 
+// A value far beyond any screen saturates at +-PixelLimit (a NaN at
+// +PixelLimit), so that the caller can refuse it without overflow.
+inline constexpr double PixelLimit = 4.0e15;
+
 inline std::int64_t TwipsToPixels(double twips, float twipsPerPixel) {
-    return static_cast<std::int64_t>(RoundHalfEven(twips / twipsPerPixel));
+    double pixels = RoundHalfEven(twips / twipsPerPixel);
+    if (!(std::fabs(pixels) < PixelLimit)) pixels = pixels < 0 ? -PixelLimit : PixelLimit;
+    return static_cast<std::int64_t>(pixels);
 }
 
 inline float PixelsToTwips(std::int64_t pixels, float twipsPerPixel) {
