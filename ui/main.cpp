@@ -5,7 +5,12 @@
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // The program reads no command line: Qt is given the program's name only,
+    // so that options such as -qwindowgeometry or -stylesheet change nothing.
+    char name[] = "tarvelina";
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : name, nullptr};
+    QApplication app(qtArgc, qtArgv);
     Форма1 window;
     window.ShowAboutWindow = ShowAboutWindow;  // the "?" button
     window.show();
