@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 
 #include "catalogue/groups.h"
@@ -185,6 +186,26 @@ TEST_F(MainWindow, ChoosingAMaterialShowsItsDensityAndGroupTwinsIncluded) {
     EXPECT_NE(w.Текст4->text(), groupPlain);  // the twins belong to different groups
 }
 
+TEST_F(MainWindow, NeitherListLosesItsSelectionToCtrl) {
+    Форма1& w = Open();
+    const QString copper = QString::fromUtf16(u"Медь и сплавы ");
+    ClickItem(*w.Комбо1, Row(*w.Комбо1, copper));
+    ClickItem(*w.Список1, 2);
+    const QStringList listed = Items(*w.Список1);
+    const QString density = w.Текст3->text();
+    for (QListWidget* list : {w.Комбо1, w.Список1}) {
+        const QListWidgetItem* chosen = list->currentItem();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualItemRect(chosen).center());
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->selectedItems().front(), chosen);
+    }
+    EXPECT_EQ(Items(*w.Список1), listed);
+    EXPECT_EQ(w.Текст3->text(), density);
+}
+
 TEST_F(MainWindow, AReleasedShiftRunsTheSearchAgain) {
     Форма1& w = Open();
     Type(*w.Текст1, QString::fromUtf16(u"Д16"));
@@ -327,6 +348,28 @@ TEST_F(MainWindow, QuestionButtonRunsTheAboutWindowHook) {
     w.ShowAboutWindow = [&] { ++opened; };
     QTest::mouseClick(w.Комманда1, Qt::LeftButton);
     EXPECT_EQ(opened, 1);
+}
+
+// Qt would read "-platform" (and -stylesheet, -qwindowgeometry, ...) from the
+// command line; the program passes none of it on, so it starts as always.
+TEST(Program, ReadsNoCommandLine) {
+    const auto folder = FreshFolder("reads_no_command_line");
+    const auto program = folder / "tarvelina";
+    std::filesystem::copy_file(TARVELINA_PROGRAM, program);
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    run.setProcessEnvironment(env);
+    run.start(QString::fromStdString(program.string()),
+              {"-platform", "no-such-platform", "-qwindowgeometry", "10x10+0+0"});
+    ASSERT_TRUE(run.waitForStarted(10000));
+    // The load handler creates Form.dat beside the program once the window exists.
+    for (int i = 0; i < 200 && !std::filesystem::exists(folder / "Form.dat"); ++i) run.waitForFinished(50);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Form.dat"));
+    EXPECT_EQ(run.state(), QProcess::Running) << run.readAllStandardError().toStdString();
+    run.kill();
+    run.waitForFinished(10000);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
