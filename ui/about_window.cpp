@@ -19,11 +19,15 @@
 #include "ui/image_control.h"
 #include "ui/key_filter.h"
 #include "ui/pictures.h"
+#include "ui/palette_colour.h"
 #include "ui/platform/control_twips.h"
+#include "ui/platform/mouse_state.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
 
 namespace {
+
+using ui::SetColour;
 
 const QColor LightYellow(255, 255, 192);
 const QColor Maroon(128, 0, 0);
@@ -37,12 +41,6 @@ QFont SansFont(qreal points, bool bold, bool underline = false) {
     font.setBold(bold);
     font.setUnderline(underline);
     return font;
-}
-
-void SetColour(QWidget& control, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = control.palette();
-    palette.setColor(role, colour);
-    control.setPalette(palette);
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& caption, Qt::Alignment alignment) {
@@ -85,20 +83,9 @@ std::int16_t WindowState(const QWidget& w) {
     return 0;
 }
 
-std::int16_t ButtonMask(Qt::MouseButtons buttons) {
-    std::int16_t mask = 0;
-    if (buttons & Qt::LeftButton) mask |= 1;
-    if (buttons & Qt::RightButton) mask |= 2;
-    if (buttons & Qt::MiddleButton) mask |= 4;
-    return mask;
-}
-
-std::int16_t ShiftMask(Qt::KeyboardModifiers modifiers) {
-    std::int16_t mask = 0;
-    if (modifiers & Qt::ShiftModifier) mask |= 1;
-    if (modifiers & Qt::ControlModifier) mask |= 2;
-    if (modifiers & Qt::AltModifier) mask |= 4;
-    return mask;
+std::int16_t ToDragStart(float twips) {
+    const double limited = std::clamp(ui::RoundHalfEven(twips), -32768.0, 32767.0);
+    return static_cast<std::int16_t>(limited);
 }
 
 }  // namespace
@@ -183,7 +170,7 @@ AboutWindow::AboutWindow(Форма2& owner) : QWidget(nullptr, Qt::Window | Qt:
     }
     Текст2->raise();
 
-    exitImage = new ExitImage(*Изображение2, *Изображение1, [&owner] { owner.CloseAboutWindow(); }, this);
+    new ExitImage(*Изображение2, *Изображение1, [&owner] { owner.CloseAboutWindow(); }, this);
 
     for (QWidget* source : {static_cast<QWidget*>(Метка1), static_cast<QWidget*>(Метка2),
                             static_cast<QWidget*>(Метка3), static_cast<QWidget*>(Метка5),
@@ -201,22 +188,22 @@ void AboutWindow::paintEvent(QPaintEvent*) {
     PaintTiledBackground(painter, *this, *Picture1);
 }
 
-void AboutWindow::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF at = event->position();
-    owner_.DragAboutWindow(ButtonMask(event->buttons()), ShiftMask(event->modifiers()),
+// A move, with the pointer relative to the control that takes it, goes to the
+// drag handler in twips.
+void AboutWindow::ForwardMove(const QMouseEvent& move) {
+    const QPointF at = move.position();
+    owner_.DragAboutWindow(ui::ButtonMask(move.buttons()), ui::ShiftMask(move.modifiers()),
                            static_cast<float>(at.x() * ui::TwipsPerPixelX(*this)),
                            static_cast<float>(at.y() * ui::TwipsPerPixelY(*this)));
 }
+
+void AboutWindow::mouseMoveEvent(QMouseEvent* event) { ForwardMove(*event); }
 
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         // The labels, the frame and Picture1 take their own moves, with the
         // pointer relative to themselves.
-        const auto* move = static_cast<QMouseEvent*>(event);
-        const QPointF at = move->position();
-        owner_.DragAboutWindow(ButtonMask(move->buttons()), ShiftMask(move->modifiers()),
-                               static_cast<float>(at.x() * ui::TwipsPerPixelX(*this)),
-                               static_cast<float>(at.y() * ui::TwipsPerPixelY(*this)));
+        ForwardMove(*static_cast<QMouseEvent*>(event));
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -247,15 +234,6 @@ void Форма2::Closed(AboutWindow* window) {
 void Форма2::DragAboutWindow(std::int16_t button, std::int16_t /*shift*/, float x, float y) {
     fMove(button, x, y);
 }
-
-namespace {
-
-std::int16_t ToDragStart(float twips) {
-    const double limited = std::clamp(ui::RoundHalfEven(twips), -32768.0, 32767.0);
-    return static_cast<std::int16_t>(limited);
-}
-
-}  // namespace
 
 void Форма2::fMove(std::int16_t button, float x, float y) {
     if (window_ == nullptr) return;

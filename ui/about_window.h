@@ -16,7 +16,6 @@
 #include <QWidget>
 #include <cstdint>
 
-class ExitImage;
 class ImageControl;
 class QFrame;
 class QLabel;
@@ -41,7 +40,6 @@ public:
     QLabel* Метка5;           // the version date
     QLabel* Метка1;           // the title with the version
     ImageControl* Picture1;   // the background strip, hidden
-    ExitImage* exitImage;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,6 +48,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ForwardMove(const QMouseEvent& move);
+
     Форма2& owner_;
 };
 

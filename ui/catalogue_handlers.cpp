@@ -13,16 +13,14 @@
 #include "ui/main_window.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/window_frame.h"
+#include "ui/utf16_text.h"
 
 namespace {
 
+using ui::ToQString;
+using ui::ToView;
+
 const QString CaptionPrefix = QString::fromUtf16(u"Группа: ");
-
-std::u16string_view View(const QString& s) {
-    return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
-}
-
-QString Text(std::u16string_view v) { return QString::fromUtf16(v.data(), static_cast<qsizetype>(v.size())); }
 
 // The text of the list's selected item, or nothing.
 std::optional<QString> SelectedText(const QListWidget& list) {
@@ -37,7 +35,7 @@ std::optional<QString> SelectedText(const QListWidget& list) {
 void AppendNames(QListWidget& list, const std::function<void(const catalogue::AppendName&)>& listing) {
     QStringList names;
     names.reserve(catalogue::MaterialCount);
-    listing([&names](std::u16string_view name) { names.append(Text(name)); });
+    listing([&names](std::u16string_view name) { names.append(ToQString(name)); });
     list.addItems(names);
 }
 
@@ -56,7 +54,7 @@ void Форма1::LoadMainWindow() {
     Текст4->clear();  // 4
     // 5. Selecting "Все группы" runs ChooseGroup before this returns.
     const QList<QListWidgetItem*> all =
-        Комбо1->findItems(Text(catalogue::GroupTable[catalogue::AllGroups].name), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        Комбо1->findItems(ToQString(catalogue::GroupTable[catalogue::AllGroups].name), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (!all.isEmpty()) Комбо1->setCurrentItem(all.front());
     ui::SetControlTwips(*Текст4, ui::Edge::Top, 520);  // 6
 }
@@ -64,13 +62,13 @@ void Форма1::LoadMainWindow() {
 void Форма1::ChooseGroup() {
     // 1
     if (const std::optional<QString> group = SelectedText(*Комбо1)) {
-        if (const auto number = catalogue::Группа1(View(*group))) Текст5->setText(Text(*number));
+        if (const auto number = catalogue::Группа1(ToView(*group))) Текст5->setText(ToQString(*number));
     }
     Список1->clear();  // 2
     // 3
     const QString filter = Текст5->text();
     AppendNames(*Список1, [&](const catalogue::AppendName& append) {
-        catalogue::ListMaterialsOfGroup(View(filter), append);
+        catalogue::ListMaterialsOfGroup(ToView(filter), append);
     });
     Текст1->clear();  // 4
     Текст3->clear();  // 5
@@ -79,10 +77,10 @@ void Форма1::ChooseGroup() {
 
 void Форма1::ShowChosenMaterial() {
     const QString material = SelectedText(*Список1).value_or(QString());
-    if (const auto number = catalogue::FindMaterialGroup(View(material))) Текст2->setText(Text(*number));  // 1
-    if (const auto density = catalogue::FindMaterialDensity(View(material))) Текст3->setText(Text(*density));  // 2
+    if (const auto number = catalogue::FindMaterialGroup(ToView(material))) Текст2->setText(ToQString(*number));  // 1
+    if (const auto density = catalogue::FindMaterialDensity(ToView(material))) Текст3->setText(ToQString(*density));  // 2
     const QString number = Текст2->text();
-    if (const auto name = catalogue::Группа(View(number))) Текст4->setText(Text(*name));  // 3
+    if (const auto name = catalogue::Группа(ToView(number))) Текст4->setText(ToQString(*name));  // 3
     Текст4->setText(CaptionPrefix + Текст4->text());  // 4
 }
 
@@ -91,7 +89,7 @@ void Форма1::RunSearch() {
     // 2
     const QString text = Текст1->text();
     AppendNames(*Список1, [&](const catalogue::AppendName& append) {
-        catalogue::ListMaterialsByPrefix(View(text), append);
+        catalogue::ListMaterialsByPrefix(ToView(text), append);
     });
     Текст3->clear();                       // 3
     Текст4->clear();                       // 4

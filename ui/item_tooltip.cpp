@@ -8,6 +8,7 @@
 #include "ui/event_hook.h"
 #include "ui/main_window.h"
 #include "ui/platform/list_item_at.h"
+#include "ui/platform/mouse_state.h"
 #include "ui/platform/twips.h"
 
 void Форма1::ShowItemTooltip(QListWidget& list, int button, int /*shift*/, float x, float y) {
@@ -28,12 +29,8 @@ void Форма1::WireListTooltip(QListWidget& list) {
     new EventHook(items, [this, &list](QEvent* e) {
         if (e->type() == QEvent::MouseMove) {
             const auto* move = static_cast<QMouseEvent*>(e);
-            const int button = static_cast<int>(move->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton));
-            const Qt::KeyboardModifiers mods = move->modifiers();
-            const int shift = (mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) |
-                              (mods & Qt::AltModifier ? 4 : 0);
             const QPointF pos = move->position();
-            ShowItemTooltip(list, button, shift, static_cast<float>(pos.x() * ui::TwipsPerPixelX(*this)),
+            ShowItemTooltip(list, ui::ButtonMask(move->buttons()), ui::ShiftMask(move->modifiers()), static_cast<float>(pos.x() * ui::TwipsPerPixelX(*this)),
                             static_cast<float>(pos.y() * ui::TwipsPerPixelY(*this)));
         } else if (e->type() == QEvent::ToolTip) {
             // The list's own tooltip text, not a tooltip of the item.

@@ -3,10 +3,10 @@
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QObject>
 #include <QWidget>
 #include <string>
 
+#include "ui/event_hook.h"
 #include "ui/platform/code_page.h"
 
 namespace ui {
@@ -21,32 +21,20 @@ std::uint16_t KeyFilter(std::uint16_t keyAscii, std::u16string_view allowed) {
 
 std::uint16_t RefuseTyping(std::uint16_t keyAscii) { return KeyFilter(keyAscii, u""); }
 
-namespace {
-
-class RefuseTypingFilter : public QObject {
-public:
-    explicit RefuseTypingFilter(QObject* parent) : QObject(parent) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+void WireRefuseTyping(QWidget& box) {
+    new EventHook(box, [](QEvent* event) {
         if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (auto code = TypedCharCode(*key)) {
+            if (auto code = TypedCharCode(*static_cast<QKeyEvent*>(event))) {
                 std::uint16_t keyAscii = *code;
                 keyAscii = RefuseTyping(keyAscii);
                 if (keyAscii == 0) return true;  // the box never sees it
             }
         } else if (event->type() == QEvent::InputMethod) {
             // Text composed by an input method is typed text as well.
-            const auto* im = static_cast<QInputMethodEvent*>(event);
-            if (!im->commitString().isEmpty()) return true;
+            if (!static_cast<QInputMethodEvent*>(event)->commitString().isEmpty()) return true;
         }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-}  // namespace
-
-void WireRefuseTyping(QWidget& box) { box.installEventFilter(new RefuseTypingFilter(&box)); }
+        return false;
+    });
+}
 
 }  // namespace ui

@@ -25,9 +25,13 @@
 #include "ui/platform/control_twips.h"
 #include "ui/platform/list_rows.h"
 #include "ui/platform/twips.h"
+#include "ui/palette_colour.h"
 #include "ui/platform/window_frame.h"
+#include "ui/utf16_text.h"
 
 namespace {
+
+using ui::SetColour;
 
 // MS Sans Serif is not on Linux; Liberation Sans has Cyrillic letters and
 // close enough widths for the captions to fit their designed sizes. Its bold
@@ -40,12 +44,6 @@ QFont DesignFont(double points) {
     font.setBold(true);
     font.setWordSpacing(2.0);
     return font;
-}
-
-void SetColour(QWidget& w, QPalette::ColorRole role, QColor colour) {
-    QPalette palette = w.palette();
-    palette.setColor(role, colour);
-    w.setPalette(palette);
 }
 
 QLineEdit* TextBox(QWidget* parent, const char16_t* text) {
@@ -153,8 +151,7 @@ void Форма1::CreateControls() {
 
     Комбо1 = ListBox(this);
     for (catalogue::GroupNumber n : catalogue::GroupListOrder) {
-        const std::u16string_view name = catalogue::GroupTable[static_cast<std::size_t>(n)].name;
-        Комбо1->addItem(QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())));
+        Комбо1->addItem(ui::ToQString(catalogue::GroupTable[static_cast<std::size_t>(n)].name));
     }
     const int rowHeight = Комбо1->sizeHintForRow(0);
     ui::SetListRowHeight(*Комбо1, rowHeight);
@@ -255,7 +252,7 @@ void Форма1::WireEvents() {
     WireListTooltip(*Комбо1);
     WireListTooltip(*Список1);
 
-    exitImage_ = new ExitImage(*Изображение2, *Изображение1, [this] { ExitProgram(); }, this);
+    new ExitImage(*Изображение2, *Изображение1, [this] { ExitProgram(); }, this);
 
     connect(Комманда1, &QPushButton::clicked, this, [this] {
         if (ShowAboutWindow) ShowAboutWindow();

@@ -73,6 +73,5 @@ private:
     void WireListTooltip(QListWidget& list);
 
     std::filesystem::path formDatPath_;
-    ExitImage* exitImage_ = nullptr;
     bool shownBefore_ = false;
 };

@@ -5,12 +5,13 @@
 #include <QListWidget>
 
 #include "catalogue/materials.h"
+#include "ui/utf16_text.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QListWidget list;
     for (const auto& m : catalogue::MaterialCatalogue)
-        list.addItem(QString::fromUtf16(m.name.data(), static_cast<qsizetype>(m.name.size())));
+        list.addItem(ui::ToQString(m.name));
     list.resize(600, 400);
     list.show();
     return app.exec();

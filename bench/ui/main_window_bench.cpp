@@ -12,6 +12,7 @@
 
 #include "catalogue/materials.h"
 #include "ui/main_window.h"
+#include "ui/utf16_text.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void Settle(QListWidget& list) {
 QStringList AllNames() {
     QStringList names;
     for (const auto& m : catalogue::MaterialCatalogue)
-        names << QString::fromUtf16(m.name.data(), static_cast<qsizetype>(m.name.size()));
+        names << ui::ToQString(m.name);
     return names;
 }
 

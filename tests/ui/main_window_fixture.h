@@ -16,6 +16,7 @@
 
 #include "catalogue/materials.h"
 #include "ui/main_window.h"
+#include "ui/utf16_text.h"
 
 namespace uitest {
 
@@ -36,7 +37,7 @@ inline void WriteBytes(const std::filesystem::path& path, const std::vector<unsi
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-inline QString Q(std::u16string_view v) { return QString::fromUtf16(v.data(), static_cast<qsizetype>(v.size())); }
+inline QString Q(std::u16string_view v) { return ui::ToQString(v); }
 
 inline QStringList Items(const QListWidget& list) {
     QStringList out;

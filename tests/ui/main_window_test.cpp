@@ -26,9 +26,7 @@ QStringList Listing() {
 
 QStringList Search(const QString& text) {
     QStringList out;
-    catalogue::ListMaterialsByPrefix(
-        {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())},
-        [&](std::u16string_view name) { out << Q(name); });
+    catalogue::ListMaterialsByPrefix(ui::ToView(text), [&](std::u16string_view name) { out << Q(name); });
     return out;
 }
 
