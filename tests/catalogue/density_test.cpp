@@ -3,6 +3,7 @@
 // texts that are fixed for particular materials.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <map>
 #include <optional>
 #include <regex>
@@ -47,7 +48,9 @@ std::optional<Parsed> Parse(std::u16string_view text) {
         std::string dotted = f;
         for (char& c : dotted)
             if (c == ',') c = '.';
-        return Figure{f, std::stod(dotted)};
+        double value = 0;
+        std::from_chars(dotted.data(), dotted.data() + dotted.size(), value);
+        return Figure{f, value};
     };
     std::smatch m;
     if (std::regex_match(s, m, single)) {
@@ -139,8 +142,9 @@ TEST(DensityColumn, EveryTextHasOneOfTheFourForms) {
         }
         // Only gases need more than three fraction digits, and three more texts.
         static const std::set<std::u16string_view> fine = {u"0,99702", u"2,6889", u"0,2075"};
-        if (m.group != 9 && !fine.contains(m.density))
+        if (m.group != 9 && !fine.contains(m.density)) {
             for (const Figure& f : parsed->figures) EXPECT_LE(FractionDigits(f.text), 3) << U8(m.name);
+        }
     }
 }
 
