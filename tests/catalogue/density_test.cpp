@@ -255,3 +255,22 @@ TEST(DensityColumn, GasesAreInGramsPerCubicCentimetre) {
         EXPECT_LT(parsed->figures[0].value, 0.01) << U8(m.name);
     }
 }
+
+TEST(DensityColumn, HandbookValuesOfAlloysWithFamilyDefaults) {
+    // Nickel alloys with about 2 % beryllium are lighter than plain nickel.
+    for (std::u16string_view name : {u"97НЛ (ЭИ996) ", u"95НЛМ (ЭИ996М) ", u"95НЛФ (ЭИ996В) "})
+        EXPECT_EQ(FindMaterialDensity(name), u"8,3") << U8(name);
+    // Grey cast iron gets denser with its strength grade (less graphite):
+    // СЧ 12-28 lies between СЧ10 and СЧ15, which replaced it.
+    const std::u16string_view byStrength[] = {u"СЧ10", u"СЧ 12-28 ", u"СЧ15", u"СЧ20", u"СЧ25", u"СЧ30", u"СЧ35"};
+    double previous = 0;
+    for (std::u16string_view name : byStrength) {
+        const auto density = FindMaterialDensity(name);
+        ASSERT_TRUE(density) << U8(name);
+        const auto parsed = Parse(*density);
+        ASSERT_TRUE(parsed) << U8(name);
+        EXPECT_GE(parsed->figures[0].value, previous) << U8(name);
+        EXPECT_LE(parsed->figures[0].value, 7.4) << U8(name);
+        previous = parsed->figures[0].value;
+    }
+}
