@@ -34,16 +34,22 @@ namespace {
 using ui::SetColour;
 
 // MS Sans Serif is not on Linux; Liberation Sans has Cyrillic letters and
-// close enough widths for the captions to fit their designed sizes. Its bold
-// blank is two pixels narrower (3 against 5), which is added back: Метка2's
-// caption relies on its eight blanks to break the line before "буквы".
+// close enough widths for the captions to fit their designed sizes.
 QFont DesignFont(double points) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(true);
-    font.setWordSpacing(2.0);
     return font;
+}
+
+// Liberation Sans' bold blank is two pixels narrower than the designed one (3
+// against 5). Метка2's caption relies on its eight blanks to break the line
+// before "буквы", so that label alone gets the two pixels back.
+QFont WideBlankFont(const QFont& font) {
+    QFont wide = font;
+    wide.setWordSpacing(2.0);
+    return wide;
 }
 
 QLineEdit* TextBox(QWidget* parent, const char16_t* text) {
@@ -208,6 +214,7 @@ void Форма1::CreateControls() {
     Метка2 = Label(this, u"... введите начальные        буквы (цифры)  материала");
     ui::PlaceControl(*Метка2, 5280, 120, 2775, 495);
     SetColour(*Метка2, QPalette::WindowText, QColor(128, 0, 0));
+    Метка2->setFont(WideBlankFont(font()));
 
     Метка1 = Label(this, u"Тарвелина");
     ui::PlaceControl(*Метка1, 120, 4440, 2055, 375);
