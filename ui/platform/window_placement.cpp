@@ -22,6 +22,9 @@ QMargins AssumedFrame(const QWidget& window) {
 void Place(QWidget& window, const QMargins& frame) {
     const QScreen* screen = window.screen();
     if (screen == nullptr) return;
+    // A window that the window system shows maximised, minimised or full
+    // screen keeps the place it gives it.
+    if (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QPoint client = CentredClientPosition(screen->availableGeometry(), window.size(), frame);
     // The client area's own place: the window system keeps the frame around it.
     if (window.geometry().topLeft() != client) window.setGeometry(QRect(client, window.size()));
