@@ -70,6 +70,22 @@ TEST(WindowFrame, RefusesSizesTheWindowCannotTake) {
     EXPECT_EQ(frameless.width(), 465);
 }
 
+TEST(ControlTwips, ReadsBackAsSetUntilMovedElsewhere) {
+    QWidget window;
+    QWidget child(&window);
+    ui::PlaceControl(child, 3450.0f, 1450.0f, 3250.5f, 440.0f);
+    EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Left), 3450.0f);
+    EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Top), 1450.0f);
+    EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Width), 3250.5f);
+    EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Height), 440.0f);
+    EXPECT_EQ(child.geometry(), QRect(230, 97, 217, 29));
+    child.move(10, 20);
+    EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Left), 150.0f);
+    EXPECT_FALSE(ui::SetControlTwips(child, ui::Edge::Width, -5.0f));
+    EXPECT_FALSE(ui::SetControlTwips(child, ui::Edge::Top, std::numeric_limits<float>::infinity()));
+    EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Width), 3250.5f);
+}
+
 TEST(WindowPlacement, CentresTheFrameAndKeepsItsTopLeftOnTheArea) {
     const QRect screen(0, 0, 1280, 1024);
     const QRect belowPanel(0, 30, 1280, 994);
@@ -108,22 +124,6 @@ TEST(WindowPlacement, CentresTheFrameAndKeepsItsTopLeftOnTheArea) {
             EXPECT_LE(std::abs(frame.center().y() - c.area.center().y()), 1);
         }
     }
-}
-
-TEST(ControlTwips, ReadsBackAsSetUntilMovedElsewhere) {
-    QWidget window;
-    QWidget child(&window);
-    ui::PlaceControl(child, 3450.0f, 1450.0f, 3250.5f, 440.0f);
-    EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Left), 3450.0f);
-    EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Top), 1450.0f);
-    EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Width), 3250.5f);
-    EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Height), 440.0f);
-    EXPECT_EQ(child.geometry(), QRect(230, 97, 217, 29));
-    child.move(10, 20);
-    EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Left), 150.0f);
-    EXPECT_FALSE(ui::SetControlTwips(child, ui::Edge::Width, -5.0f));
-    EXPECT_FALSE(ui::SetControlTwips(child, ui::Edge::Top, std::numeric_limits<float>::infinity()));
-    EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Width), 3250.5f);
 }
 
 TEST(ListItemAt, AnswersLikeTheListBoxQuery) {
