@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -27,6 +26,7 @@
 #include "ui/platform/twips.h"
 #include "ui/palette_colour.h"
 #include "ui/platform/window_frame.h"
+#include "ui/platform/window_placement.h"
 #include "ui/utf16_text.h"
 
 namespace {
@@ -294,12 +294,7 @@ void Форма1::closeEvent(QCloseEvent* event) {
 void Форма1::showEvent(QShowEvent* event) {
     if (!shownBefore_ && !event->spontaneous()) {
         shownBefore_ = true;
-        if (const QScreen* screen = this->screen()) {
-            const ui::FrameSize frame = ui::FrameOf(*this);
-            const QRect area = screen->availableGeometry();
-            const QSize outer(width() + frame.width, height() + frame.height);
-            move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
-        }
+        ui::CentreOnScreen(*this);
     }
     QWidget::showEvent(event);
 }

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 
 #include "catalogue/groups.h"
 #include "catalogue/lookup.h"
@@ -12,6 +13,7 @@
 #include "main_window_fixture.h"
 #include "ui/image_control.h"
 #include "ui/platform/control_twips.h"
+#include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
 
 namespace {
@@ -82,9 +84,11 @@ TEST_F(MainWindow, StartsWithTheWholeCatalogueListed) {
     EXPECT_EQ(ui::OuterHeightTwips(w), 6000.0f);
     EXPECT_TRUE(std::filesystem::exists(formDat));
 
-    // Centred on the screen.
+    // Centred on the screen with the frame that the platform draws (offscreen:
+    // 2 px all round, unlike the nominal frame of the outer size).
     const QRect screen = w.screen()->availableGeometry();
-    const QPoint centre = w.pos() + QPoint((w.width() + 8) / 2, (w.height() + 27) / 2);
+    EXPECT_NE(w.frameGeometry(), w.geometry());
+    const QPoint centre = w.frameGeometry().center();
     EXPECT_LE((centre - screen.center()).manhattanLength(), 2);
 
     // Fixed design.
@@ -346,6 +350,20 @@ TEST_F(MainWindow, QuestionButtonRunsTheAboutWindowHook) {
     w.ShowAboutWindow = [&] { ++opened; };
     QTest::mouseClick(w.Комманда1, Qt::LeftButton);
     EXPECT_EQ(opened, 1);
+}
+
+// A stored size larger than the screen is applied unchanged, and the frame
+// starts at the screen's top-left corner, so that the title bar can be reached.
+TEST_F(MainWindow, LargerThanTheScreenKeepsItsSizeAndItsTitleBarOnTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const float width = ui::PixelsToTwips(area.width() + 300, 15.0f);
+    const float height = ui::PixelsToTwips(area.height() + 200, 15.0f);
+    ASSERT_TRUE(ui::WriteWindowSize(formDat, width, height));
+    Форма1& w = Open();
+    EXPECT_EQ(ui::OuterWidthTwips(w), width);
+    EXPECT_EQ(ui::OuterHeightTwips(w), height);
+    const QPoint corner = w.frameGeometry().topLeft();
+    EXPECT_EQ(corner, area.topLeft()) << corner.x() << "," << corner.y();
 }
 
 // Qt would read "-platform" (and -stylesheet, -qwindowgeometry, ...) from the
