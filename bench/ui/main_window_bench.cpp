@@ -203,6 +203,7 @@ void BM_Refill(benchmark::State& state, QString (*name)(std::u16string_view)) {
     ReportList(state, list, paints);
 }
 BENCHMARK_CAPTURE(BM_Refill, CopiedNames, &ui::ToQString)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Refill, StaticNames, &ui::ToStaticQString)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
