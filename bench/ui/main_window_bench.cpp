@@ -4,13 +4,14 @@
 //
 // Every iteration ends as the event loop ends an event: the work that the
 // iteration posted (the list's delayed relayout, the repaint of what changed)
-// runs, and nothing is painted that the iteration did not change. A counter
-// gives the material list's paints per iteration.
+// runs, and nothing is painted that the iteration did not change. Counters
+// give the paints per iteration of the list and of its window (the window's
+// own surface: the tiled background beneath the labels it repaints).
 //
 // After Google Benchmark's table, a second one gives each benchmark's real
 // time per iteration divided by the baseline's, medians of the same run:
-//   QT_QPA_PLATFORM=offscreen build/bench/ui/main_window_bench
-//       --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+//   QT_QPA_PLATFORM=offscreen build/bench/ui/main_window_bench --benchmark_repetitions=25
+//       --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -63,10 +64,23 @@ private:
     EventHook* hook_;
 };
 
-void ReportList(benchmark::State& state, const QListWidget& list, const PaintCount& paints) {
-    state.counters["items"] = list.count();
-    state.counters["list_paints"] = benchmark::Counter(paints.Count(), benchmark::Counter::kAvgIterations);
-}
+// Watches a list while it is measured: its paints and its window's.
+class Watch {
+public:
+    explicit Watch(QListWidget& list) : list_(list), listPaints_(*list.viewport()), windowPaints_(*list.window()) {}
+
+    void Report(benchmark::State& state) const {
+        using benchmark::Counter;
+        state.counters["items"] = list_.count();
+        state.counters["list_paints"] = Counter(listPaints_.Count(), Counter::kAvgIterations);
+        state.counters["window_paints"] = Counter(windowPaints_.Count(), Counter::kAvgIterations);
+    }
+
+private:
+    const QListWidget& list_;
+    PaintCount listPaints_;
+    PaintCount windowPaints_;
+};
 
 // A window of the main window's size with one list in it, made as the
 // material list is made and given its font, palette and geometry: the
@@ -104,13 +118,13 @@ void BM_Baseline_BareListRefill(benchmark::State& state) {
     const QStringList names = CatalogueNames();
     list.addItems(names);
     Settle();
-    PaintCount paints(*list.viewport());
+    const Watch watch(list);
     for (auto _ : state) {
         list.clear();
         list.addItems(names);
         Settle();
     }
-    ReportList(state, list, paints);
+    watch.Report(state);
 }
 BENCHMARK(BM_Baseline_BareListRefill)->Unit(benchmark::kMillisecond);
 
@@ -119,12 +133,12 @@ void BM_RunSearch_EmptyText(benchmark::State& state) {
     w.Текст1->clear();
     w.RunSearch();
     Settle();
-    PaintCount paints(*w.Список1->viewport());
+    const Watch watch(*w.Список1);
     for (auto _ : state) {
         w.RunSearch();
         Settle();
     }
-    ReportList(state, *w.Список1, paints);
+    watch.Report(state);
 }
 BENCHMARK(BM_RunSearch_EmptyText)->Unit(benchmark::kMillisecond);
 
@@ -133,12 +147,12 @@ void BM_ChooseGroup_AllGroups(benchmark::State& state) {
     w.Комбо1->setCurrentRow(1);
     w.Комбо1->setCurrentRow(0);  // "Все группы"
     Settle();
-    PaintCount paints(*w.Список1->viewport());
+    const Watch watch(*w.Список1);
     for (auto _ : state) {
         w.ChooseGroup();
         Settle();
     }
-    ReportList(state, *w.Список1, paints);
+    watch.Report(state);
 }
 BENCHMARK(BM_ChooseGroup_AllGroups)->Unit(benchmark::kMillisecond);
 
@@ -151,12 +165,12 @@ void BM_ShowChosenMaterial(benchmark::State& state) {
     w.Комбо1->setCurrentRow(0);
     w.Список1->setCurrentRow(1250);
     Settle();
-    PaintCount paints(*w.Список1->viewport());
+    const Watch watch(*w.Список1);
     for (auto _ : state) {
         w.ShowChosenMaterial();
         Settle();
     }
-    ReportList(state, *w.Список1, paints);
+    watch.Report(state);
 }
 BENCHMARK(BM_ShowChosenMaterial)->Unit(benchmark::kMillisecond);
 
@@ -168,7 +182,7 @@ void BM_Keystroke_Backspace(benchmark::State& state) {
     w.Текст1->setFocus();
     w.RunSearch();
     Settle();
-    PaintCount paints(*w.Список1->viewport());
+    const Watch watch(*w.Список1);
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b");
         QApplication::sendEvent(w.Текст1, &press);
@@ -176,7 +190,7 @@ void BM_Keystroke_Backspace(benchmark::State& state) {
         QApplication::sendEvent(w.Текст1, &release);
         Settle();
     }
-    ReportList(state, *w.Список1, paints);
+    watch.Report(state);
 }
 BENCHMARK(BM_Keystroke_Backspace)->Unit(benchmark::kMillisecond);
 
@@ -195,12 +209,12 @@ void BM_Refill(benchmark::State& state, QString (*name)(std::u16string_view)) {
     };
     refill();
     Settle();
-    PaintCount paints(*list.viewport());
+    const Watch watch(list);
     for (auto _ : state) {
         refill();
         Settle();
     }
-    ReportList(state, list, paints);
+    watch.Report(state);
 }
 BENCHMARK_CAPTURE(BM_Refill, CopiedNames, &ui::ToQString)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Refill, StaticNames, &ui::ToStaticQString)->Unit(benchmark::kMillisecond);
