@@ -20,6 +20,7 @@
 #include "ui/image_control.h"
 #include "ui/key_filter.h"
 #include "ui/layout_main_window.h"
+#include "ui/list_box.h"
 #include "ui/pictures.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/list_rows.h"
@@ -65,32 +66,6 @@ QLabel* Label(QWidget* parent, const char16_t* caption) {
     label->setWordWrap(true);
     label->setAutoFillBackground(false);  // the tiles show through
     return label;
-}
-
-// A single-selection list box in which, once an item is selected, one stays
-// selected: Ctrl with a click or Space on the selected item leaves it selected
-// instead of taking the selection away.
-class SingleSelectionList : public QListWidget {
-public:
-    using QListWidget::QListWidget;
-
-protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                         const QEvent* event) const override {
-        const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
-        if (flags & QItemSelectionModel::Deselect) return QItemSelectionModel::NoUpdate;
-        return flags;
-    }
-};
-
-QListWidget* ListBox(QWidget* parent) {
-    auto* list = new SingleSelectionList(parent);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSortingEnabled(false);
-    list->setUniformItemSizes(true);  // one line per item: no measuring of each
-    list->setTextElideMode(Qt::ElideNone);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return list;
 }
 
 // The layout's view of the window: twips as the controls report them.

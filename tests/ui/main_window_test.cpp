@@ -165,6 +165,23 @@ TEST_F(MainWindow, TypingCyrillicListsTheMatchesInSearchOrder) {
     EXPECT_EQ(w.Список1->item(0)->text(), "3");
 }
 
+// The lists show the catalogue's own texts, not copies; whatever changes a
+// shown text changes a copy of its own, never the catalogue.
+TEST_F(MainWindow, ListedNamesAreTheCataloguesOwnTextsAndChangesGoToCopies) {
+    Форма1& w = Open();
+    Type(*w.Текст1, QString::fromUtf16(u"ясень"));
+    ASSERT_EQ(w.Список1->count(), 1);
+    const std::u16string_view ash = catalogue::MaterialCatalogue[1250].name;
+    QString shown = w.Список1->item(0)->text();
+    EXPECT_EQ(reinterpret_cast<const char16_t*>(shown.constData()), ash.data());
+
+    shown[0] = u'Z';
+    w.Список1->item(0)->setText(shown);
+    EXPECT_EQ(ash, u"Ясень ");
+    for (int i = 0; i < 5; ++i) Key(*w.Текст1, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    EXPECT_EQ(Items(*w.Список1), Search(""));
+}
+
 TEST_F(MainWindow, ChoosingAMaterialShowsItsDensityAndGroupTwinsIncluded) {
     Форма1& w = Open();
     for (const char16_t* name : {u"КФ-10", u"КФ-10 ", u"Ясень ", u"018-010-13"}) {
