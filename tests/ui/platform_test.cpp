@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QProcess>
+#include <QScreen>
 #include <QWidget>
 #include <cmath>
 #include <filesystem>
@@ -68,6 +70,50 @@ TEST(WindowFrame, RefusesSizesTheWindowCannotTake) {
     QWidget frameless(nullptr, Qt::FramelessWindowHint);
     ASSERT_TRUE(ui::SetOuterWidthTwips(frameless, 6975.0f));
     EXPECT_EQ(frameless.width(), 465);
+}
+
+// A window takes a client area of up to twice the desktop's width and height
+// (desktop: every screen united), and its own minimum size even beyond that.
+void ExpectClientBound(QSize desktop) {
+    QWidget window;
+    const QSize largest(2 * desktop.width(), 2 * desktop.height());
+    const float tpp = ui::TwipsPerPixelX(window);
+    const float widest = (largest.width() + ui::FramedWindowFrame.width) * tpp;
+    const float highest = (largest.height() + ui::FramedWindowFrame.height) * tpp;
+    ASSERT_TRUE(ui::SetOuterWidthTwips(window, widest));
+    ASSERT_TRUE(ui::SetOuterHeightTwips(window, highest));
+    EXPECT_EQ(window.size(), largest);
+    EXPECT_FALSE(ui::SetOuterWidthTwips(window, widest + tpp));
+    EXPECT_FALSE(ui::SetOuterHeightTwips(window, highest + tpp));
+    EXPECT_EQ(window.size(), largest);
+
+    window.setMinimumSize(largest.width() + 50, 1);
+    EXPECT_TRUE(ui::SetOuterWidthTwips(window, widest + 50 * tpp));
+    EXPECT_FALSE(ui::SetOuterWidthTwips(window, widest + 51 * tpp));
+}
+
+TEST(WindowFrame, RefusesClientAreasBeyondTwiceTheDesktop) {
+    ExpectClientBound(QGuiApplication::primaryScreen()->virtualGeometry().size());
+
+    // Two screens side by side, in a child process of this test program.
+    const auto config = std::filesystem::temp_directory_path() / "ui_two_screens.json";
+    std::ofstream(config) << R"({"screens": [{"name": "a", "x": 0, "y": 0, "width": 800, "height": 600},
+                                             {"name": "b", "x": 800, "y": 0, "width": 1024, "height": 768}]})";
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", QString::fromStdString("offscreen:configfile=" + config.string()));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=TwoScreensChild.*"});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    const std::string out = child.readAllStandardOutput().toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << out;
+    EXPECT_NE(out.find("[       OK ] TwoScreensChild.ClientBound"), std::string::npos) << out;
+    std::filesystem::remove(config);
+}
+
+TEST(TwoScreensChild, ClientBound) {
+    if (QGuiApplication::screens().size() != 2) GTEST_SKIP() << "runs only as the child of WindowFrame";
+    ExpectClientBound(QSize(1824, 768));
 }
 
 TEST(ControlTwips, ReadsBackAsSetUntilMovedElsewhere) {

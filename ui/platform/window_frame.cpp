@@ -1,5 +1,8 @@
 #include "ui/platform/window_frame.h"
 
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -38,7 +41,8 @@ bool SetOuter(QWidget& w, float twips, bool horizontal) {
     const std::int64_t outer = TwipsToPixels(twips, tpp);
     const std::int64_t client =
         std::max<std::int64_t>(0, outer - (horizontal ? frame.width : frame.height));
-    if (client > QWIDGETSIZE_MAX) return false;
+    const QSize largest = LargestClientSize(w);
+    if (client > (horizontal ? largest.width() : largest.height())) return false;
     // Remembered first: resizing a shown window runs its resize handler,
     // which reads the size back.
     w.setProperty(horizontal ? RememberedWidth : RememberedHeight, QVariant(twips));
@@ -65,6 +69,17 @@ void SetMinimumOuterTwips(QWidget& window, float width, float height) {
     window.setProperty(MinimumWidth, QVariant(width));
     window.setProperty(MinimumHeight, QVariant(height));
     window.setMinimumSize(ClientWidthFor(window, width), ClientHeightFor(window, height));
+}
+
+QSize LargestClientSize(const QWidget& window) {
+    QRect desktop;
+    for (const QScreen* screen : QGuiApplication::screens()) desktop |= screen->geometry();
+    if (desktop.isEmpty()) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    const auto bound = [](int extent, int minimum) {
+        return static_cast<int>(
+            std::min<std::int64_t>(std::max<std::int64_t>(2 * std::int64_t{extent}, minimum), QWIDGETSIZE_MAX));
+    };
+    return {bound(desktop.width(), window.minimumWidth()), bound(desktop.height(), window.minimumHeight())};
 }
 
 int ClientWidthFor(const QWidget& window, float outerTwips) {

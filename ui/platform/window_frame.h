@@ -15,9 +15,11 @@
 // SetMinimumOuterTwips gives the window system a minimum size; a window held
 // at that minimum in pixels reports the minimum in twips.
 // Setting refuses (returns false, changes nothing) a size that is not finite,
-// is negative, lies beyond what a widget takes, or a window that is minimised.
+// is negative, whose client area exceeds LargestClientSize, or a window that
+// is minimised.
 // A size below the frame gives an empty client area; a size below the
 // window's minimum size is raised to it by Qt.
+#include <QSize>
 #include <cstdint>
 
 class QWidget;
@@ -39,6 +41,15 @@ bool SetOuterWidthTwips(QWidget& window, float twips);
 bool SetOuterHeightTwips(QWidget& window, float twips);
 
 void SetMinimumOuterTwips(QWidget& window, float width, float height);
+
+// The largest client area, in pixels, that a window takes: twice the width
+// and twice the height of the desktop (the geometry of all screens united),
+// but never less than the window's minimum size nor more than a widget takes.
+// A window may be dragged larger than the desktop, or maximised with its
+// frame beyond the screen's edges, and still comes back; a size far beyond
+// any screen would cost gigabytes of window surface and is refused. Without
+// any screen, only the widget limit holds.
+QSize LargestClientSize(const QWidget& window);
 
 // The client size in pixels for an outer size in twips (for minimum sizes).
 int ClientWidthFor(const QWidget& window, float outerTwips);
