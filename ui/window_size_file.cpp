@@ -1,6 +1,7 @@
 #include "ui/window_size_file.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -36,7 +37,16 @@ float ToFloat(double v) {
 }  // namespace
 
 std::filesystem::path DefaultFormDatPath() {
-    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "Form.dat";
+    // The link names the executable byte for byte; Qt's own path is a text,
+    // which loses a folder name that is not UTF-8.
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || !program.is_absolute()) {
+        // Without /proc: Qt's path, as long as it names an existing folder.
+        program = std::filesystem::path(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+        if (!program.is_absolute() || !std::filesystem::is_directory(program.parent_path(), error)) return {};
+    }
+    return program.parent_path() / "Form.dat";
 }
 
 std::optional<StoredWindowSize> ReadWindowSize(const std::filesystem::path& path) {

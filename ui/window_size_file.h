@@ -18,7 +18,10 @@ struct StoredWindowSize {
     float height;
 };
 
-// Form.dat beside the running program.
+// Form.dat in the folder of the running program's executable, its name taken
+// as the bytes the system gives (it need not be valid UTF-8). Empty when that
+// folder cannot be found: reading and writing an empty path fail, so the
+// window takes its default size and nothing is written anywhere else.
 std::filesystem::path DefaultFormDatPath();
 
 // Opens the file (creating a missing one, empty) and reads the stored size.

@@ -405,4 +405,34 @@ TEST(Program, ReadsNoCommandLine) {
     std::filesystem::remove_all(folder);
 }
 
+// A program folder whose name is not UTF-8 ("Программа" in Windows-1251, as an
+// archive from Windows unpacks it): Form.dat is made there, and a Form.dat in
+// the working directory is left alone.
+TEST(Program, KeepsItsFileInAFolderNamedInAnotherCodePage) {
+    const auto root = FreshFolder("folder_not_utf8");
+    const auto folder = root / "\xcf\xf0\xee\xe3\xf0\xe0\xec\xec\xe0";
+    const auto working = root / "working";
+    std::filesystem::create_directory(folder);
+    std::filesystem::create_directory(working);
+    std::filesystem::copy_file(TARVELINA_PROGRAM, folder / "tarvelina");
+    const std::vector<unsigned char> known{'k', 'n', 'o', 'w', 'n'};
+    WriteBytes(working / "Form.dat", known);
+
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    run.setProcessEnvironment(env);
+    run.setWorkingDirectory(QString::fromStdString(working.string()));
+    // Started through a shell, which passes the name's bytes on as they are.
+    run.start("/bin/sh", {"-c", "exec ../*/tarvelina"});
+    ASSERT_TRUE(run.waitForStarted(10000));
+    for (int i = 0; i < 200 && !std::filesystem::exists(folder / "Form.dat"); ++i) run.waitForFinished(50);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Form.dat"));
+    EXPECT_EQ(run.state(), QProcess::Running) << run.readAllStandardError().toStdString();
+    run.kill();
+    run.waitForFinished(10000);
+    EXPECT_EQ(ReadBytes(working / "Form.dat"), known);
+    std::filesystem::remove_all(root);
+}
+
 }  // namespace

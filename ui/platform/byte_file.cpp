@@ -11,6 +11,7 @@ ByteFile::~ByteFile() { Close(); }
 
 bool ByteFile::Open(const std::filesystem::path& path) {
     Close();
+    if (path.empty()) return false;  // names no file, never one in the working directory
     int fd;
     do {
         fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
