@@ -1,6 +1,7 @@
 // Form.dat: the window size between runs, byte for byte, and what the window
 // does with a file that cannot be used.
 #include <QProcess>
+#include <QScreen>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -66,6 +67,39 @@ TEST_F(WindowSizeFile, RoundTripsAtSeveralSizes) {
     }
 }
 
+TEST_F(WindowSizeFile, AMaximisedWindowComesBackAtItsStoredSize) {
+    float width, height;
+    {
+        Форма1& w = Open();
+        w.showMaximized();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.isMaximized());
+        width = ui::OuterWidthTwips(w);
+        height = ui::OuterHeightTwips(w);
+        EXPECT_EQ(w.frameGeometry().size(), w.screen()->availableGeometry().size());
+        w.close();
+    }
+    EXPECT_EQ(ReadBytes(formDat), Record(width, height));
+    Форма1& again = Open();
+    EXPECT_EQ(ui::OuterWidthTwips(again), width);
+    EXPECT_EQ(ui::OuterHeightTwips(again), height);
+}
+
+// A Form.dat that links to a file elsewhere is read and written through.
+TEST_F(WindowSizeFile, FollowsALinkedFile) {
+    const auto target = folder / "elsewhere" / "size.bin";
+    std::filesystem::create_directory(target.parent_path());
+    WriteBytes(target, Record(7000, 3000));
+    std::filesystem::create_symlink(target, formDat);
+    Форма1& w = Open();
+    EXPECT_EQ(ui::OuterWidthTwips(w), 7000.0f);
+    EXPECT_EQ(ui::OuterHeightTwips(w), 3000.0f);
+    ui::SetOuterWidthTwips(w, 9000);
+    w.close();
+    EXPECT_TRUE(std::filesystem::is_symlink(formDat));
+    EXPECT_EQ(ReadBytes(target), Record(9000, 3000));
+}
+
 TEST_F(WindowSizeFile, UnusableFilesGiveTheDocumentedSizeAndLoseNoByte) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
@@ -81,6 +115,13 @@ TEST_F(WindowSizeFile, UnusableFilesGiveTheDocumentedSizeAndLoseNoByte) {
     Put(tag5, 0, std::uint16_t{5}), Put(tag5, 2, 9000.5), Put(tag5, 20, 3000.0);
     for (int i = 6; i < 20; ++i) longer[static_cast<std::size_t>(i)] = static_cast<unsigned char>(0xA0 + i);
     for (int i = 0; i < 12; ++i) longer.push_back(static_cast<unsigned char>(0x30 + i));
+    const float fmax = std::numeric_limits<float>::max();
+    const QScreen& screen = *QGuiApplication::primaryScreen();  // offscreen: 96 dpi, 15 twips a pixel
+    const QSize desktop = screen.virtualGeometry().size();
+    const float widest = (2 * desktop.width() + 8) * 15.0f, highest = (2 * desktop.height() + 27) * 15.0f;
+    const QSize available = screen.availableGeometry().size();
+    const float maximisedWidth = (available.width() - 2 + 8) * 15.0f;
+    const float maximisedHeight = (available.height() - 25 + 27) * 15.0f;
     const std::vector<Case> cases{
         {"empty", {}, {10000, 6000}},
         {"6 bytes", Bytes(whole.begin(), whole.begin() + 6), {10000, 6000}},
@@ -103,6 +144,16 @@ TEST_F(WindowSizeFile, UnusableFilesGiveTheDocumentedSizeAndLoseNoByte) {
         {"huge", Record(1e30f, 1e30), {10000, 6000}},
         {"beyond a widget", Record(3e8f, 5000), {10000, 6000}},
         {"longer file", longer, {8000, 5000}},
+        // The window takes a client area of up to twice the desktop.
+        {"at the desktop bound", Record(widest, highest), {widest, highest}},
+        {"wider than the bound", Record(widest + 15, 5000), {10000, 6000}},
+        {"higher than the bound", Record(8000, highest + 15), {10000, 6000}},
+        {"a million twips", Record(1e6f, 1e6), {10000, 6000}},
+        {"2.5e8 twips", Record(2.5e8f, 2.5e8), {10000, 6000}},
+        {"largest float", Record(fmax, fmax), {10000, 6000}},
+        // Maximised under a frame of 1, 1, 20 and 5 px: client = available
+        // area less 2 x 25 px, stored with the nominal 8 x 27 px frame.
+        {"maximised, thin frame", Record(maximisedWidth, maximisedHeight), {maximisedWidth, maximisedHeight}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,6 +199,24 @@ TEST_F(WindowSizeFile, NothingCanBeWrittenThere) {
         ui::SetOuterWidthTwips(w, 8000);
         w.close();
         EXPECT_FALSE(std::filesystem::exists(formDat.parent_path()));
+    }
+    // No program folder found: an empty path, which is never taken for a
+    // file of the working directory.
+    {
+        const auto working = folder / "working";
+        std::filesystem::create_directory(working);
+        const Bytes known = Record(7000, 3000);
+        WriteBytes(working / "Form.dat", known);
+        const auto testsDirectory = std::filesystem::current_path();
+        std::filesystem::current_path(working);
+        formDat.clear();
+        Форма1& w = Open();
+        const float width = ui::OuterWidthTwips(w), height = ui::OuterHeightTwips(w);
+        w.close();
+        std::filesystem::current_path(testsDirectory);
+        EXPECT_EQ(width, 10000.0f);
+        EXPECT_EQ(height, 6000.0f);
+        EXPECT_EQ(ReadBytes(working / "Form.dat"), known);
     }
     // A read-only folder (not for root, who may write anywhere).
     if (::geteuid() != 0) {
