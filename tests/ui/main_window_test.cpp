@@ -383,25 +383,33 @@ TEST_F(MainWindow, LargerThanTheScreenKeepsItsSizeAndItsTitleBarOnTheScreen) {
     EXPECT_EQ(corner, area.topLeft()) << corner.x() << "," << corner.y();
 }
 
+// Starts a copy of the built program offscreen, waits until its load handler
+// has created Form.dat in `folder` (the program's own), sees that it still
+// runs, and ends it.
+void RunUntilFormDatAppears(const QString& program, const QStringList& arguments,
+                            const std::filesystem::path& folder, const QString& workingDirectory = {}) {
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    run.setProcessEnvironment(env);
+    if (!workingDirectory.isEmpty()) run.setWorkingDirectory(workingDirectory);
+    run.start(program, arguments);
+    ASSERT_TRUE(run.waitForStarted(10000));
+    for (int i = 0; i < 200 && !std::filesystem::exists(folder / "Form.dat"); ++i) run.waitForFinished(50);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Form.dat"));
+    EXPECT_EQ(run.state(), QProcess::Running) << run.readAllStandardError().toStdString();
+    run.kill();
+    run.waitForFinished(10000);
+}
+
 // Qt would read "-platform" (and -stylesheet, -qwindowgeometry, ...) from the
 // command line; the program passes none of it on, so it starts as always.
 TEST(Program, ReadsNoCommandLine) {
     const auto folder = FreshFolder("reads_no_command_line");
     const auto program = folder / "tarvelina";
     std::filesystem::copy_file(TARVELINA_PROGRAM, program);
-    QProcess run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    run.setProcessEnvironment(env);
-    run.start(QString::fromStdString(program.string()),
-              {"-platform", "no-such-platform", "-qwindowgeometry", "10x10+0+0"});
-    ASSERT_TRUE(run.waitForStarted(10000));
-    // The load handler creates Form.dat beside the program once the window exists.
-    for (int i = 0; i < 200 && !std::filesystem::exists(folder / "Form.dat"); ++i) run.waitForFinished(50);
-    EXPECT_TRUE(std::filesystem::exists(folder / "Form.dat"));
-    EXPECT_EQ(run.state(), QProcess::Running) << run.readAllStandardError().toStdString();
-    run.kill();
-    run.waitForFinished(10000);
+    RunUntilFormDatAppears(QString::fromStdString(program.string()),
+                           {"-platform", "no-such-platform", "-qwindowgeometry", "10x10+0+0"}, folder);
     std::filesystem::remove_all(folder);
 }
 
@@ -418,19 +426,8 @@ TEST(Program, KeepsItsFileInAFolderNamedInAnotherCodePage) {
     const std::vector<unsigned char> known{'k', 'n', 'o', 'w', 'n'};
     WriteBytes(working / "Form.dat", known);
 
-    QProcess run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    run.setProcessEnvironment(env);
-    run.setWorkingDirectory(QString::fromStdString(working.string()));
     // Started through a shell, which passes the name's bytes on as they are.
-    run.start("/bin/sh", {"-c", "exec ../*/tarvelina"});
-    ASSERT_TRUE(run.waitForStarted(10000));
-    for (int i = 0; i < 200 && !std::filesystem::exists(folder / "Form.dat"); ++i) run.waitForFinished(50);
-    EXPECT_TRUE(std::filesystem::exists(folder / "Form.dat"));
-    EXPECT_EQ(run.state(), QProcess::Running) << run.readAllStandardError().toStdString();
-    run.kill();
-    run.waitForFinished(10000);
+    RunUntilFormDatAppears("/bin/sh", {"-c", "exec ../*/tarvelina"}, folder, QString::fromStdString(working.string()));
     EXPECT_EQ(ReadBytes(working / "Form.dat"), known);
     std::filesystem::remove_all(root);
 }
