@@ -292,12 +292,12 @@ TEST_F(MainWindow, DensityFieldRefusesEveryTypedCharacterButBackspace) {
     // Text from an input method is typed text too; the search box takes it.
     CommitFromInputMethod(*w.Текст3, QString::fromUtf16(u"ж"));
     EXPECT_EQ(w.Текст3->text(), "1,8 - 2");
+    CommitFromInputMethod(*w.Текст1, QString::fromUtf16(u"ж"));
+    EXPECT_EQ(w.Текст1->text(), QString::fromUtf16(u"ж"));
     // Ctrl+Backspace types code 127, refused: the word before the caret stays.
     w.Текст3->end(false);
     Key(*w.Текст3, Qt::Key_Backspace, Qt::ControlModifier, "\x7f");
     EXPECT_EQ(w.Текст3->text(), "1,8 - 2");
-    CommitFromInputMethod(*w.Текст1, QString::fromUtf16(u"ж"));
-    EXPECT_EQ(w.Текст1->text(), QString::fromUtf16(u"ж"));
     w.Текст3->selectAll();
     // Ctrl+C copies nothing.
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
