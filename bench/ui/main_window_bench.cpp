@@ -24,15 +24,18 @@ void Settle(QListWidget& list) {
     list.viewport()->repaint();
 }
 
+// The window shared by the benchmarks; main() deletes it while the
+// application still exists.
+std::unique_ptr<Форма1> window;
+
 Форма1& Window() {
-    static std::unique_ptr<Форма1> window = [] {
+    if (!window) {
         const auto dir = std::filesystem::temp_directory_path() / "ui_bench";
         std::filesystem::create_directories(dir);
-        auto w = std::make_unique<Форма1>(dir / "Form.dat");
-        w->show();
+        window = std::make_unique<Форма1>(dir / "Form.dat");
+        window->show();
         QCoreApplication::processEvents();
-        return w;
-    }();
+    }
     return *window;
 }
 
@@ -131,5 +134,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    window.reset();
     return 0;
 }
