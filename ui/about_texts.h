@@ -7,7 +7,7 @@ namespace ui {
 
 QString AboutTitle();          // "Тарвелина v.1.1"
 QString AboutVersionDate();    // "от 27.02.2006 г."
-QString LicenceAgreement();    // a heading line and paragraphs, lines ended by "\n"
+QString LicenceAgreement();    // a heading line and paragraphs, lines ended by "\r\n"
 QString AuthorLine();          // the word for author and the author's name
 QString AuthorEmail();
 QString AdvertHeading();       // one line addressed to the readers

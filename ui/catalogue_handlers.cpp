@@ -31,11 +31,12 @@ std::optional<QString> SelectedText(const QListWidget& list) {
 
 // Runs a listing operation and appends the names it gives, in its order, at
 // the end of the list (collected first and added in one go, which draws the
-// list once).
+// list once). The names are the catalogue's static texts, so the items show
+// them where they stand instead of copies.
 void AppendNames(QListWidget& list, const std::function<void(const catalogue::AppendName&)>& listing) {
     QStringList names;
     names.reserve(catalogue::MaterialCount);
-    listing([&names](std::u16string_view name) { names.append(ToQString(name)); });
+    listing([&names](std::u16string_view name) { names.append(ui::ToStaticQString(name)); });
     list.addItems(names);
 }
 

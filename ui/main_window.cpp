@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -21,12 +20,14 @@
 #include "ui/image_control.h"
 #include "ui/key_filter.h"
 #include "ui/layout_main_window.h"
+#include "ui/list_box.h"
 #include "ui/pictures.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/list_rows.h"
 #include "ui/platform/twips.h"
 #include "ui/palette_colour.h"
 #include "ui/platform/window_frame.h"
+#include "ui/platform/window_placement.h"
 #include "ui/utf16_text.h"
 
 namespace {
@@ -34,16 +35,22 @@ namespace {
 using ui::SetColour;
 
 // MS Sans Serif is not on Linux; Liberation Sans has Cyrillic letters and
-// close enough widths for the captions to fit their designed sizes. Its bold
-// blank is two pixels narrower (3 against 5), which is added back: Метка2's
-// caption relies on its eight blanks to break the line before "буквы".
+// close enough widths for the captions to fit their designed sizes.
 QFont DesignFont(double points) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(true);
-    font.setWordSpacing(2.0);
     return font;
+}
+
+// Liberation Sans' bold blank is two pixels narrower than the designed one (3
+// against 5). Метка2's caption relies on its eight blanks to break the line
+// before "буквы", so that label alone gets the two pixels back.
+QFont WideBlankFont(const QFont& font) {
+    QFont wide = font;
+    wide.setWordSpacing(2.0);
+    return wide;
 }
 
 QLineEdit* TextBox(QWidget* parent, const char16_t* text) {
@@ -59,32 +66,6 @@ QLabel* Label(QWidget* parent, const char16_t* caption) {
     label->setWordWrap(true);
     label->setAutoFillBackground(false);  // the tiles show through
     return label;
-}
-
-// A single-selection list box in which, once an item is selected, one stays
-// selected: Ctrl with a click or Space on the selected item leaves it selected
-// instead of taking the selection away.
-class SingleSelectionList : public QListWidget {
-public:
-    using QListWidget::QListWidget;
-
-protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                         const QEvent* event) const override {
-        const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
-        if (flags & QItemSelectionModel::Deselect) return QItemSelectionModel::NoUpdate;
-        return flags;
-    }
-};
-
-QListWidget* ListBox(QWidget* parent) {
-    auto* list = new SingleSelectionList(parent);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSortingEnabled(false);
-    list->setUniformItemSizes(true);  // one line per item: no measuring of each
-    list->setTextElideMode(Qt::ElideNone);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return list;
 }
 
 // The layout's view of the window: twips as the controls report them.
@@ -210,6 +191,7 @@ void Форма1::CreateControls() {
     Метка2 = Label(this, u"... введите начальные        буквы (цифры)  материала");
     ui::PlaceControl(*Метка2, 5280, 120, 2775, 495);
     SetColour(*Метка2, QPalette::WindowText, QColor(128, 0, 0));
+    Метка2->setFont(WideBlankFont(font()));
 
     Метка1 = Label(this, u"Тарвелина");
     ui::PlaceControl(*Метка1, 120, 4440, 2055, 375);
@@ -298,12 +280,7 @@ void Форма1::closeEvent(QCloseEvent* event) {
 void Форма1::showEvent(QShowEvent* event) {
     if (!shownBefore_ && !event->spontaneous()) {
         shownBefore_ = true;
-        if (const QScreen* screen = this->screen()) {
-            const ui::FrameSize frame = ui::FrameOf(*this);
-            const QRect area = screen->availableGeometry();
-            const QSize outer(width() + frame.width, height() + frame.height);
-            move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
-        }
+        ui::CentreOnScreen(*this);
     }
     QWidget::showEvent(event);
 }

@@ -1,59 +1,144 @@
-// The main window's catalogue handlers on the real window (offscreen), each
-// with the material list's relayout and repaint, beside a bare QListWidget
-// refilled with the same 1251 names.
+// The main window's catalogue handlers on the real window (offscreen), beside
+// the floor of a refill: the same list as the material list, bare, refilled
+// with the 1251 names made beforehand.
+//
+// Every iteration ends as the event loop ends an event: the work that the
+// iteration posted (the list's delayed relayout, the repaint of what changed)
+// runs, and nothing is painted that the iteration did not change. Counters
+// give the paints per iteration of the list and of its window (the window's
+// own surface: the tiled background beneath the labels it repaints).
+//
+// After Google Benchmark's table, a second one gives each benchmark's real
+// time per iteration divided by the baseline's, medians of the same run:
+//   QT_QPA_PLATFORM=offscreen build/bench/ui/main_window_bench --benchmark_repetitions=25
+//       --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <benchmark/benchmark.h>
 #include <filesystem>
-#include <memory>
 
+#include "catalogue/listing.h"
 #include "catalogue/materials.h"
+#include "ratio_reporter.h"
+#include "ui/event_hook.h"
+#include "ui/list_box.h"
 #include "ui/main_window.h"
 #include "ui/utf16_text.h"
 
 namespace {
 
-// Runs what the event loop would run after a handler: the list's delayed
-// relayout and the repaint of what the handler changed; then the list's whole
-// item area is painted once more, so every run pays for a full list paint.
-void Settle(QListWidget& list) {
-    QCoreApplication::processEvents();
-    list.viewport()->repaint();
-}
+constexpr const char* Baseline = "BM_Baseline_BareListRefill";
 
-// The window shared by the benchmarks; main() deletes it while the
-// application still exists.
-std::unique_ptr<Форма1> window;
+Форма1* mainWindow = nullptr;  // made and ended by main(), inside the application's life
 
-Форма1& Window() {
-    if (!window) {
-        const auto dir = std::filesystem::temp_directory_path() / "ui_bench";
-        std::filesystem::create_directories(dir);
-        window = std::make_unique<Форма1>(dir / "Form.dat");
-        window->show();
-        QCoreApplication::processEvents();
+Форма1& Window() { return *mainWindow; }
+
+// What the event loop runs once an event has been handled, to its end: the
+// delayed relayout fires in one pass and the repaint it asks for in the next,
+// so passes run until one finds nothing to do.
+void Settle() {
+    QEventLoop loop;
+    for (int pass = 0; pass < 100 && loop.processEvents(); ++pass) {
     }
-    return *window;
 }
 
-QStringList AllNames() {
+// Counts a widget's paint events while it lives.
+class PaintCount {
+public:
+    explicit PaintCount(QWidget& widget)
+        : hook_(new EventHook(widget, [this](QEvent* e) {
+              if (e->type() == QEvent::Paint) ++count_;
+              return false;
+          })) {}
+    ~PaintCount() { delete hook_; }
+    PaintCount(const PaintCount&) = delete;
+    PaintCount& operator=(const PaintCount&) = delete;
+
+    int Count() const { return count_; }
+
+private:
+    int count_ = 0;
+    EventHook* hook_;
+};
+
+// Watches a list while it is measured: its paints and its window's.
+class Watch {
+public:
+    explicit Watch(QListWidget& list) : list_(list), listPaints_(*list.viewport()), windowPaints_(*list.window()) {}
+
+    void Report(benchmark::State& state) const {
+        using benchmark::Counter;
+        state.counters["items"] = list_.count();
+        state.counters["list_paints"] = Counter(listPaints_.Count(), Counter::kAvgIterations);
+        state.counters["window_paints"] = Counter(windowPaints_.Count(), Counter::kAvgIterations);
+    }
+
+private:
+    const QListWidget& list_;
+    PaintCount listPaints_;
+    PaintCount windowPaints_;
+};
+
+// A window of the main window's size with one list in it, made as the
+// material list is made and given its font, palette and geometry: the
+// material list without the window's other controls and handlers.
+class BareList {
+public:
+    BareList() {
+        const QListWidget& model = *Window().Список1;
+        window_.resize(Window().size());
+        list_ = ListBox(&window_);
+        list_->setFont(model.font());
+        list_->setPalette(model.palette());
+        list_->setGeometry(model.geometry());
+        window_.show();
+        Settle();
+    }
+
+    QListWidget& List() { return *list_; }
+
+private:
+    QWidget window_;
+    QListWidget* list_;
+};
+
+QStringList CatalogueNames() {
     QStringList names;
-    for (const auto& m : catalogue::MaterialCatalogue)
-        names << ui::ToQString(m.name);
+    for (const auto& m : catalogue::MaterialCatalogue) names << ui::ToQString(m.name);
     return names;
 }
+
+// The floor: emptying the bare list and adding the 1251 names, made once.
+void BM_Baseline_BareListRefill(benchmark::State& state) {
+    BareList bare;
+    QListWidget& list = bare.List();
+    const QStringList names = CatalogueNames();
+    list.addItems(names);
+    Settle();
+    const Watch watch(list);
+    for (auto _ : state) {
+        list.clear();
+        list.addItems(names);
+        Settle();
+    }
+    watch.Report(state);
+}
+BENCHMARK(BM_Baseline_BareListRefill)->Unit(benchmark::kMillisecond);
 
 void BM_RunSearch_EmptyText(benchmark::State& state) {
     Форма1& w = Window();
     w.Текст1->clear();
+    w.RunSearch();
+    Settle();
+    const Watch watch(*w.Список1);
     for (auto _ : state) {
         w.RunSearch();
-        Settle(*w.Список1);
+        Settle();
     }
-    state.counters["items"] = w.Список1->count();
+    watch.Report(state);
 }
 BENCHMARK(BM_RunSearch_EmptyText)->Unit(benchmark::kMillisecond);
 
@@ -61,23 +146,31 @@ void BM_ChooseGroup_AllGroups(benchmark::State& state) {
     Форма1& w = Window();
     w.Комбо1->setCurrentRow(1);
     w.Комбо1->setCurrentRow(0);  // "Все группы"
+    Settle();
+    const Watch watch(*w.Список1);
     for (auto _ : state) {
         w.ChooseGroup();
-        Settle(*w.Список1);
+        Settle();
     }
-    state.counters["items"] = w.Список1->count();
+    watch.Report(state);
 }
 BENCHMARK(BM_ChooseGroup_AllGroups)->Unit(benchmark::kMillisecond);
 
+// Choosing the last name, for which every comparison runs. The list keeps
+// its items and selection, so the event loop repaints only the density field
+// and the group caption.
 void BM_ShowChosenMaterial(benchmark::State& state) {
     Форма1& w = Window();
     w.Комбо1->setCurrentRow(1);
     w.Комбо1->setCurrentRow(0);
-    w.Список1->setCurrentRow(1250);  // the last name: every comparison runs
+    w.Список1->setCurrentRow(1250);
+    Settle();
+    const Watch watch(*w.Список1);
     for (auto _ : state) {
         w.ShowChosenMaterial();
-        Settle(*w.Список1);
+        Settle();
     }
+    watch.Report(state);
 }
 BENCHMARK(BM_ShowChosenMaterial)->Unit(benchmark::kMillisecond);
 
@@ -87,44 +180,44 @@ void BM_Keystroke_Backspace(benchmark::State& state) {
     Форма1& w = Window();
     w.Текст1->clear();
     w.Текст1->setFocus();
+    w.RunSearch();
+    Settle();
+    const Watch watch(*w.Список1);
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b");
         QApplication::sendEvent(w.Текст1, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier, "\b");
         QApplication::sendEvent(w.Текст1, &release);
-        Settle(*w.Список1);
+        Settle();
     }
-    state.counters["items"] = w.Список1->count();
+    watch.Report(state);
 }
 BENCHMARK(BM_Keystroke_Backspace)->Unit(benchmark::kMillisecond);
 
-// Baselines: a bare list of the material list's size, refilled and repainted.
-void Baseline(benchmark::State& state, bool uniformItemSizes, bool oneByOne) {
-    QWidget window;
-    window.resize(Window().size());
-    auto* list = new QListWidget(&window);
-    list->setGeometry(Window().Список1->geometry());
-    list->setUniformItemSizes(uniformItemSizes);
-    window.show();
-    const QStringList names = AllNames();
+// The window's refill of all 1251 names on the bare list, the names made from
+// the catalogue's texts in every iteration by `name`: copied, or over the
+// catalogue's own static texts.
+void BM_Refill(benchmark::State& state, QString (*name)(std::u16string_view)) {
+    BareList bare;
+    QListWidget& list = bare.List();
+    const auto refill = [&] {
+        list.clear();
+        QStringList names;
+        names.reserve(catalogue::MaterialCount);
+        catalogue::ListMaterialsOfGroup(u"0", [&](std::u16string_view text) { names.append(name(text)); });
+        list.addItems(names);
+    };
+    refill();
+    Settle();
+    const Watch watch(list);
     for (auto _ : state) {
-        list->clear();
-        if (oneByOne)
-            for (const QString& name : names) list->addItem(name);
-        else
-            list->addItems(names);
-        Settle(*list);
+        refill();
+        Settle();
     }
+    watch.Report(state);
 }
-
-void BM_Baseline_BareList(benchmark::State& state) { Baseline(state, false, false); }
-BENCHMARK(BM_Baseline_BareList)->Unit(benchmark::kMillisecond);
-
-void BM_Baseline_BareList_OneByOne(benchmark::State& state) { Baseline(state, false, true); }
-BENCHMARK(BM_Baseline_BareList_OneByOne)->Unit(benchmark::kMillisecond);
-
-void BM_Baseline_BareList_UniformItemSizes(benchmark::State& state) { Baseline(state, true, false); }
-BENCHMARK(BM_Baseline_BareList_UniformItemSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Refill, CopiedNames, &ui::ToQString)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Refill, StaticNames, &ui::ToStaticQString)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -132,8 +225,18 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    const auto dir = std::filesystem::temp_directory_path() / "ui_bench";
+    std::filesystem::create_directories(dir);
+    Форма1 window(dir / "Form.dat");  // ends before the application does
+    window.show();
+    Settle();
+    mainWindow = &window;
+
+    RatioReporter reporter(Baseline);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    window.reset();
+    mainWindow = nullptr;
     return 0;
 }

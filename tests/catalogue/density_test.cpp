@@ -3,6 +3,7 @@
 // texts that are fixed for particular materials.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <map>
 #include <optional>
 #include <regex>
@@ -47,7 +48,9 @@ std::optional<Parsed> Parse(std::u16string_view text) {
         std::string dotted = f;
         for (char& c : dotted)
             if (c == ',') c = '.';
-        return Figure{f, std::stod(dotted)};
+        double value = 0;
+        std::from_chars(dotted.data(), dotted.data() + dotted.size(), value);
+        return Figure{f, value};
     };
     std::smatch m;
     if (std::regex_match(s, m, single)) {
@@ -139,8 +142,9 @@ TEST(DensityColumn, EveryTextHasOneOfTheFourForms) {
         }
         // Only gases need more than three fraction digits, and three more texts.
         static const std::set<std::u16string_view> fine = {u"0,99702", u"2,6889", u"0,2075"};
-        if (m.group != 9 && !fine.contains(m.density))
+        if (m.group != 9 && !fine.contains(m.density)) {
             for (const Figure& f : parsed->figures) EXPECT_LE(FractionDigits(f.text), 3) << U8(m.name);
+        }
     }
 }
 
@@ -249,5 +253,24 @@ TEST(DensityColumn, GasesAreInGramsPerCubicCentimetre) {
         const auto parsed = Parse(m.density);
         ASSERT_TRUE(parsed);
         EXPECT_LT(parsed->figures[0].value, 0.01) << U8(m.name);
+    }
+}
+
+TEST(DensityColumn, HandbookValuesOfAlloysWithFamilyDefaults) {
+    // Nickel alloys with about 2 % beryllium are lighter than plain nickel.
+    for (std::u16string_view name : {u"97НЛ (ЭИ996) ", u"95НЛМ (ЭИ996М) ", u"95НЛФ (ЭИ996В) "})
+        EXPECT_EQ(FindMaterialDensity(name), u"8,3") << U8(name);
+    // Grey cast iron gets denser with its strength grade (less graphite):
+    // СЧ 12-28 lies between СЧ10 and СЧ15, which replaced it.
+    const std::u16string_view byStrength[] = {u"СЧ10", u"СЧ 12-28 ", u"СЧ15", u"СЧ20", u"СЧ25", u"СЧ30", u"СЧ35"};
+    double previous = 0;
+    for (std::u16string_view name : byStrength) {
+        const auto density = FindMaterialDensity(name);
+        ASSERT_TRUE(density) << U8(name);
+        const auto parsed = Parse(*density);
+        ASSERT_TRUE(parsed) << U8(name);
+        EXPECT_GE(parsed->figures[0].value, previous) << U8(name);
+        EXPECT_LE(parsed->figures[0].value, 7.4) << U8(name);
+        previous = parsed->figures[0].value;
     }
 }

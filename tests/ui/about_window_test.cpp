@@ -126,7 +126,11 @@ TEST_F(AboutWindowTest, IsBuiltAsDesigned) {
     EXPECT_EQ(window->size(), QSize(465, 313));  // 6975 x 4695 twips at 15 twips per pixel
     EXPECT_EQ(window->Метка1->text(), QStringLiteral(u"Тарвелина v.1.1"));
     EXPECT_EQ(window->Метка5->text(), QStringLiteral(u"от 27.02.2006 г."));
-    EXPECT_EQ(PlainText(window->Текст1), ui::LicenceAgreement());
+    // The licence's lines end in CR LF; the box shows each as one line break.
+    const QString licence = ui::LicenceAgreement();
+    EXPECT_EQ(licence.count(QStringLiteral("\r\n")), licence.count(QLatin1Char('\n')));
+    EXPECT_EQ(licence.count(QStringLiteral("\r\n")), licence.count(QLatin1Char('\r')));
+    EXPECT_EQ(PlainText(window->Текст1), QString(licence).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_EQ(PlainText(window->Текст3), ui::AdvertText());
     EXPECT_EQ(window->Текст2->text(), ui::AuthorEmail());
     EXPECT_EQ(window->Метка3->text(), ui::AuthorLine());

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 
 #include "catalogue/groups.h"
 #include "catalogue/lookup.h"
@@ -12,6 +13,7 @@
 #include "main_window_fixture.h"
 #include "ui/image_control.h"
 #include "ui/platform/control_twips.h"
+#include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
 
 namespace {
@@ -82,9 +84,11 @@ TEST_F(MainWindow, StartsWithTheWholeCatalogueListed) {
     EXPECT_EQ(ui::OuterHeightTwips(w), 6000.0f);
     EXPECT_TRUE(std::filesystem::exists(formDat));
 
-    // Centred on the screen.
+    // Centred on the screen with the frame that the platform draws (offscreen:
+    // 2 px all round, unlike the nominal frame of the outer size).
     const QRect screen = w.screen()->availableGeometry();
-    const QPoint centre = w.pos() + QPoint((w.width() + 8) / 2, (w.height() + 27) / 2);
+    EXPECT_NE(w.frameGeometry(), w.geometry());
+    const QPoint centre = w.frameGeometry().center();
     EXPECT_LE((centre - screen.center()).manhattanLength(), 2);
 
     // Fixed design.
@@ -159,6 +163,23 @@ TEST_F(MainWindow, TypingCyrillicListsTheMatchesInSearchOrder) {
     EXPECT_EQ(w.Текст1->text(), "");
     EXPECT_EQ(Items(*w.Список1), Search(""));
     EXPECT_EQ(w.Список1->item(0)->text(), "3");
+}
+
+// The lists show the catalogue's own texts, not copies; whatever changes a
+// shown text changes a copy of its own, never the catalogue.
+TEST_F(MainWindow, ListedNamesAreTheCataloguesOwnTextsAndChangesGoToCopies) {
+    Форма1& w = Open();
+    Type(*w.Текст1, QString::fromUtf16(u"ясень"));
+    ASSERT_EQ(w.Список1->count(), 1);
+    const std::u16string_view ash = catalogue::MaterialCatalogue[1250].name;
+    QString shown = w.Список1->item(0)->text();
+    EXPECT_EQ(reinterpret_cast<const char16_t*>(shown.constData()), ash.data());
+
+    shown[0] = u'Z';
+    w.Список1->item(0)->setText(shown);
+    EXPECT_EQ(ash, u"Ясень ");
+    for (int i = 0; i < 5; ++i) Key(*w.Текст1, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    EXPECT_EQ(Items(*w.Список1), Search(""));
 }
 
 TEST_F(MainWindow, ChoosingAMaterialShowsItsDensityAndGroupTwinsIncluded) {
@@ -383,6 +404,20 @@ TEST_F(MainWindow, QuestionButtonRunsTheAboutWindowHook) {
     w.ShowAboutWindow = [&] { ++opened; };
     QTest::mouseClick(w.Комманда1, Qt::LeftButton);
     EXPECT_EQ(opened, 1);
+}
+
+// A stored size larger than the screen is applied unchanged, and the frame
+// starts at the screen's top-left corner, so that the title bar can be reached.
+TEST_F(MainWindow, LargerThanTheScreenKeepsItsSizeAndItsTitleBarOnTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const float width = ui::PixelsToTwips(area.width() + 300, 15.0f);
+    const float height = ui::PixelsToTwips(area.height() + 200, 15.0f);
+    ASSERT_TRUE(ui::WriteWindowSize(formDat, width, height));
+    Форма1& w = Open();
+    EXPECT_EQ(ui::OuterWidthTwips(w), width);
+    EXPECT_EQ(ui::OuterHeightTwips(w), height);
+    const QPoint corner = w.frameGeometry().topLeft();
+    EXPECT_EQ(corner, area.topLeft()) << corner.x() << "," << corner.y();
 }
 
 // Qt would read "-platform" (and -stylesheet, -qwindowgeometry, ...) from the

@@ -17,6 +17,7 @@
 #include "ui/platform/list_item_at.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
+#include "ui/platform/window_placement.h"
 
 namespace {
 
@@ -83,6 +84,46 @@ TEST(ControlTwips, ReadsBackAsSetUntilMovedElsewhere) {
     EXPECT_FALSE(ui::SetControlTwips(child, ui::Edge::Width, -5.0f));
     EXPECT_FALSE(ui::SetControlTwips(child, ui::Edge::Top, std::numeric_limits<float>::infinity()));
     EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Width), 3250.5f);
+}
+
+TEST(WindowPlacement, CentresTheFrameAndKeepsItsTopLeftOnTheArea) {
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect belowPanel(0, 30, 1280, 994);
+    const QRect secondScreen(1280, -200, 1024, 768);
+    const QMargins openbox(1, 20, 1, 5);
+    const QMargins assumed(4, 23, 4, 4);
+    struct Case {
+        QRect area;
+        QSize client;
+        QMargins frame;
+        QPoint expected;  // client area's top-left
+    };
+    const std::vector<Case> cases{
+        {screen, {659, 373}, openbox, {310, 333}},         // frame 661 x 398 at 309, 313
+        {screen, {659, 373}, assumed, {310, 335}},         // frame 667 x 400 at 306, 312
+        {screen, {659, 373}, {}, {310, 325}},              // no frame: the client itself
+        {belowPanel, {659, 373}, openbox, {310, 348}},     // centred on what the panel leaves
+        {secondScreen, {659, 373}, openbox, {1462, 5}},  // frame at 1461, -15
+        // Larger than the area: the frame starts at the area's top-left corner.
+        {screen, {1280, 1005}, openbox, {1, 20}},
+        {screen, {1280, 1005}, assumed, {4, 23}},
+        {belowPanel, {1280, 1005}, openbox, {1, 50}},
+        {secondScreen, {2000, 100}, openbox, {1281, 141}},
+        {screen, {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}, openbox, {1, 20}},
+    };
+    for (const Case& c : cases) {
+        const QPoint client = ui::CentredClientPosition(c.area, c.client, c.frame);
+        EXPECT_EQ(client, c.expected) << c.area.x() << "," << c.area.y() << " " << c.client.width() << "x"
+                                      << c.client.height() << " frame top " << c.frame.top();
+        const QRect frame = QRect(client, c.client).marginsAdded(c.frame);
+        EXPECT_TRUE(c.area.contains(frame.topLeft()));
+        if (frame.width() <= c.area.width()) {
+            EXPECT_LE(std::abs(frame.center().x() - c.area.center().x()), 1);
+        }
+        if (frame.height() <= c.area.height()) {
+            EXPECT_LE(std::abs(frame.center().y() - c.area.center().y()), 1);
+        }
+    }
 }
 
 TEST(ListItemAt, AnswersLikeTheListBoxQuery) {
