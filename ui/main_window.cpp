@@ -73,8 +73,10 @@ class WindowSurface : public ui::LayoutSurface {
 public:
     explicit WindowSurface(Форма1& w) : w_(w) {}
 
-    float WindowWidth() const override { return ui::OuterWidthTwips(w_); }
-    float WindowHeight() const override { return ui::OuterHeightTwips(w_); }
+    // A minimised window reports no size and takes none (setting it is
+    // refused), so the layout ends at its first step and moves nothing.
+    float WindowWidth() const override { return w_.isMinimized() ? 0.0f : ui::OuterWidthTwips(w_); }
+    float WindowHeight() const override { return w_.isMinimized() ? 0.0f : ui::OuterHeightTwips(w_); }
     bool SetWindowWidth(float twips) override { return ui::SetOuterWidthTwips(w_, twips); }
     bool SetWindowHeight(float twips) override { return ui::SetOuterHeightTwips(w_, twips); }
     float Get(ui::LayoutControl c, ui::Edge e) const override { return ui::ControlTwips(Control(c), e); }
@@ -260,6 +262,15 @@ void Форма1::paintEvent(QPaintEvent*) {
 }
 
 void Форма1::resizeEvent(QResizeEvent*) { LayoutMainWindow(); }
+
+// Restoring a minimised window lays it out for the size it has then, as a
+// resize does: whatever resized it while it was minimised moved nothing.
+void Форма1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() &&
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
+        LayoutMainWindow();
+    QWidget::changeEvent(event);
+}
 
 void Форма1::closeEvent(QCloseEvent* event) {
     SaveWindowSize();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/letter_case.h"
+
 #include "names.h"
 
 using namespace catalogue;
@@ -82,7 +84,10 @@ TEST(ListMaterialsByPrefix, Examples) {
         {u"вода (h2o)", 1, {u"Вода (H2O)"}},
         {u"вода (н2о)", 0, {}},
         {u"растворитель (четырё", 1, {u"Растворитель (четырёххлористый углерод) "}},
+        {u"РАСТВОРИТЕЛЬ (ЧЕТЫРЁ", 1, {u"Растворитель (четырёххлористый углерод) "}},
+        {u"растворитель (четырЁх", 1, {u"Растворитель (четырёххлористый углерод) "}},
         {u"растворитель (четыре", 0, {}},
+        {u"РАСТВОРИТЕЛЬ (ЧЕТЫРЕ", 0, {}},
         {u"Йод  (", 1, {u"Йод  (I2)"}},
         {u"Йод (", 0, {}},
         {u"двуокись углерода при 0° с", 1, {u"Двуокись углерода при 0° С"}},
@@ -119,6 +124,15 @@ TEST(ListMaterialsByPrefix, Examples) {
     }
 }
 
+// ё and Ё upper-case alike and apart from Е, so either, typed or in a name,
+// finds the other; the catalogue has ё in one name and Ё in none.
+TEST(UpperCase, TakesYoToCapitalYo) {
+    EXPECT_EQ(UpperCase(u'ё'), u'Ё');
+    EXPECT_EQ(UpperCase(u'Ё'), u'Ё');
+    EXPECT_EQ(UpperCase(u'е'), u'Е');
+    EXPECT_EQ(UpperCase(u"чЕтЫрЁх"), UpperCase(u"ЧетыРёХ"));
+}
+
 TEST(ListMaterialsByPrefix, CompleteNamesListThemselvesFirst) {
     for (const Material& m : MaterialCatalogue) {
         const Names got = Search(m.name);
@@ -127,12 +141,26 @@ TEST(ListMaterialsByPrefix, CompleteNamesListThemselvesFirst) {
     }
 }
 
-TEST(ListMaterialsByPrefix, LongTexts) {
-    EXPECT_TRUE(Search(std::u16string(63, u'А')).empty());
-    EXPECT_TRUE(Search(std::u16string(255, u'А')).empty());
-    // From 256 units on the text lists nothing, even where it begins a name.
-    EXPECT_TRUE(Search(u"3" + std::u16string(255, u' ')).empty());
-    EXPECT_TRUE(Search(std::u16string(10000, u'3')).empty());
+// No name is longer than 62 units and a name shorter than the text never
+// matches, so nothing is listed for a longer text, even one that begins with
+// a whole name: at 63 units, at 255 (the longest text searched) or from 256 on
+// (a length one byte does not hold, which is not searched: neither a length
+// that wrapped round to 0 or 1 nor a text cut short may let names through).
+TEST(ListMaterialsByPrefix, TextsLongerThanTheLongestNameListNothing) {
+    const std::u16string_view longest = u"Сополимер формальдегида СФД-11-5, СФД-11-6 (стеклонаполненные)";
+    const std::u16string typed = u"сополимер формальдегида сфд-11-5, сфд-11-6 (стеклонаполненные)";
+    ASSERT_EQ(typed.size(), 62u);
+    EXPECT_EQ(Search(typed), Names{std::u16string(longest)});
+    auto padded = [](std::u16string text, std::size_t units) {
+        text.resize(units, u' ');
+        return text;
+    };
+    const std::u16string texts[] = {
+        padded(typed, 63), padded(typed, 255), padded(typed, 256), padded(typed, 257),
+        padded(u"3", 255), padded(u"3", 256), padded(u"3", 257), padded(u"3", 512),
+        std::u16string(63, u'А'), std::u16string(255, u'А'), std::u16string(10000, u'3'),
+    };
+    for (const std::u16string& text : texts) EXPECT_TRUE(Search(text).empty()) << text.size();
 }
 
 TEST(ListMaterialsByPrefix, OnlyAppends) {

@@ -3,6 +3,7 @@
 // exit picture, the strip background and dragging by the mouse.
 #include <QApplication>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,13 @@ void Key(QWidget& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModi
     QApplication::sendEvent(&box, &release);
 }
 
+// Text that an input method composed and now hands to the box.
+void CommitFromInputMethod(QWidget& box, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(&box, &event);
+}
+
 QString PlainText(const QTextEdit* box) { return box->toPlainText(); }
 
 std::vector<AboutWindow*> OpenAboutWindows() {
@@ -70,8 +78,10 @@ protected:
     }
 
     void TearDown() override {
-        // Let go of any button the test left down.
-        if (object->Window() != nullptr) {
+        // Let go of any button the test left down, on the window that is open
+        // now (the one the test started with may be gone).
+        window = object != nullptr ? object->Window() : nullptr;
+        if (window != nullptr) {
             for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
                 if (held & b) QTest::mouseRelease(window->windowHandle(), b, {}, Local());
         }
@@ -206,13 +216,20 @@ TEST_F(AboutWindowTest, LicenceBoxRefusesTypingButBackspace) {
     Type(box, QStringLiteral(u"жW1, "));
     Key(box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     Key(box, Qt::Key_V, Qt::ControlModifier);  // paste is refused too
+    // Ctrl+Backspace types code 127, refused: no word before the caret goes.
+    Key(box, Qt::Key_Backspace, Qt::ControlModifier, QStringLiteral("\x7f"));
+    CommitFromInputMethod(box, QStringLiteral(u"ж"));
     EXPECT_EQ(PlainText(&box), before);
     Key(box, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
     EXPECT_EQ(PlainText(&box), before.chopped(1));
-    // The other boxes take typing like any box.
+    // The other boxes take typing like any box, from an input method too.
     window->Текст3->moveCursor(QTextCursor::End);
     Type(*window->Текст3, QStringLiteral(u"ж"));
-    EXPECT_EQ(PlainText(window->Текст3), ui::AdvertText() + QChar(u'ж'));
+    CommitFromInputMethod(*window->Текст3, QStringLiteral(u"ю"));
+    EXPECT_EQ(PlainText(window->Текст3), ui::AdvertText() + QStringLiteral(u"жю"));
+    const QString advert = PlainText(window->Текст3);
+    Key(*window->Текст3, Qt::Key_Backspace, Qt::ControlModifier, QStringLiteral("\x7f"));
+    EXPECT_LT(PlainText(window->Текст3).size(), advert.size() - 1);  // a whole word went
 }
 
 TEST_F(AboutWindowTest, AnyButtonOnTheExitPictureCloses) {
@@ -228,11 +245,15 @@ TEST_F(AboutWindowTest, AnyButtonOnTheExitPictureCloses) {
         EXPECT_TRUE(window->Изображение1->isVisible());
         EXPECT_FALSE(window->Изображение2->isVisible());
         EXPECT_EQ(object->Window(), window);  // the press alone does not close
+        // The closed window deletes itself: held by a guard that knows when.
+        const QPointer<AboutWindow> closed = window;
         Release(b);
-        EXPECT_EQ(object->Window(), nullptr);
-        EXPECT_FALSE(window->isVisible());
-        EXPECT_TRUE(OpenAboutWindows().empty());
         window = nullptr;
+        EXPECT_EQ(object->Window(), nullptr);
+        EXPECT_TRUE(closed.isNull() || !closed->isVisible());
+        EXPECT_TRUE(OpenAboutWindows().empty());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(closed.isNull());
     }
     ShowAboutWindow();
     window = object->Window();

@@ -38,11 +38,13 @@ public:
     float WindowHeight() const override { return height_; }
     bool SetWindowWidth(float t) override {
         ++sizeSets;
+        if (minimised) return false;
         width_ = t;
         return true;
     }
     bool SetWindowHeight(float t) override {
         ++sizeSets;
+        if (minimised) return false;
         height_ = t;
         return true;
     }
@@ -53,7 +55,10 @@ public:
         return true;
     }
 
+    const std::map<std::pair<C, E>, float>& Values() const { return values_; }
+
     int sizeSets = 0;
+    bool minimised = false;  // takes no window size
     std::optional<std::pair<C, E>> refuse;
 
 private:
@@ -111,6 +116,17 @@ TEST(LayoutModel, RaisesASmallerWindowToTheMinimum) {
     ExactModel model(100, 100);
     ui::LayoutMainWindow(model);
     ExpectMinimumPlacement([&](C c, E e) { return model.Get(c, e); });
+}
+
+// A minimised window reports a size below the minimum and takes no other:
+// the run ends at its first step, and every control keeps its place.
+TEST(LayoutModel, MinimisedWindowEndsTheRunAtTheFirstStep) {
+    ExactModel model(2400, 400);
+    model.minimised = true;
+    const auto placed = model.Values();
+    ui::LayoutMainWindow(model);
+    EXPECT_EQ(model.sizeSets, 1);
+    EXPECT_EQ(model.Values(), placed);
 }
 
 TEST(LayoutModel, OddWidthGivesHalfATwipPassedOnUnrounded) {
@@ -219,6 +235,37 @@ TEST_F(LayoutWindow, OddWidthAndLargerSizes) {
         EXPECT_LE(w.Комбо1->geometry().bottom(), w.Метка1->geometry().top());
         EXPECT_LE(w.Изображение2->geometry().right(), w.width());
     }
+}
+
+// Minimising moves nothing, even when the window is resized while minimised
+// (a window system may do so, when the screen changes say); restoring lays
+// the controls out for the size the window has then.
+TEST_F(LayoutWindow, MinimisedWindowMovesNothingUntilRestored) {
+    Форма1& w = Open();
+    ui::SetOuterWidthTwips(w, 10000);
+    ui::SetOuterHeightTwips(w, 6000);
+    QApplication::processEvents();
+    auto places = [&w] {
+        std::vector<QRect> out;
+        for (const QWidget* control : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            out.push_back(control->geometry());
+        return out;
+    };
+    const std::vector<QRect> laidOut = places();
+
+    w.setWindowState(Qt::WindowMinimized);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isMinimized());
+    EXPECT_EQ(places(), laidOut);
+    w.resize(600, 400);
+    QApplication::processEvents();
+    w.LayoutMainWindow();
+    EXPECT_EQ(places(), laidOut);
+    EXPECT_EQ(w.size(), QSize(600, 400));
+
+    w.setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+    ExpectPlacement(w, 9120, 6405);  // 608 x 427 pixels with the frame
 }
 
 }  // namespace

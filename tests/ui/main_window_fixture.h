@@ -2,6 +2,7 @@
 // A main window on its own Form.dat in a fresh folder, shown offscreen, with
 // the exit picture's ending of the program replaced by a counter.
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,13 @@ inline void Key(QWidget& target, int key, Qt::KeyboardModifiers mods, const QStr
 // Types each character of `text` (Cyrillic included) with its own key events.
 inline void Type(QWidget& target, const QString& text) {
     for (QChar c : text) Key(target, Qt::Key_unknown, Qt::NoModifier, QString(c));
+}
+
+// Text that an input method composed and now hands to the box.
+inline void CommitFromInputMethod(QWidget& box, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(&box, &event);
 }
 
 class MainWindowTest : public ::testing::Test {

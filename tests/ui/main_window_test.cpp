@@ -246,19 +246,46 @@ TEST_F(MainWindow, AReleasedShiftRunsTheSearchAgain) {
     EXPECT_EQ(Items(*w.Список1), Search("08"));
 }
 
-TEST_F(MainWindow, LongSearchTextsAreTakenAndListNothingFrom256On) {
+// No name is longer than 62 units, and a name shorter than the search text
+// never matches, so no text longer than that can list a name: not one of 255
+// units, the longest that the search takes, even where it begins with a whole
+// name, nor one of 256 units or more, which the search does not take at all.
+// The two sides of that limit look alike in the window: the box keeps the
+// whole text, and the search still empties the list, the density and the
+// caption and writes "0" into Текст5.
+TEST_F(MainWindow, SearchTextsLongerThanAnyNameListNothing) {
     Форма1& w = Open();
-    w.Текст1->setText(QString(255, QChar(u'A')));
+    const QString longest = QString::fromUtf16(u"Сополимер формальдегида СТД-11-5, СТД-11-6 (стеклонаполненные)");
+    ASSERT_EQ(longest.size(), 62);
+    const int copper = Row(*w.Комбо1, QString::fromUtf16(u"Медь и сплавы "));
+    auto padded = [](QString text, int units) { return text + QString(units - text.size(), QChar(u' ')); };
+    // A whole name typed, however long, lists it (in any case).
+    w.Текст1->setText(longest.toLower());
     Key(*w.Текст1, Qt::Key_End, Qt::NoModifier, "");
-    EXPECT_EQ(w.Список1->count(), 0);
-    w.Текст1->setText(QStringLiteral("08") + QString(298, QChar(u' ')));
-    Key(*w.Текст1, Qt::Key_End, Qt::NoModifier, "");
-    EXPECT_EQ(w.Текст1->text().size(), 300);
-    EXPECT_EQ(w.Список1->count(), 0);
-    w.Текст1->setText(QString(40000, QChar(u'x')));  // beyond QLineEdit's usual 32767
-    Key(*w.Текст1, Qt::Key_End, Qt::NoModifier, "");
-    EXPECT_EQ(w.Текст1->text().size(), 40000);
-    EXPECT_EQ(w.Список1->count(), 0);
+    EXPECT_EQ(Items(*w.Список1), QStringList{longest});
+
+    const QStringList texts{
+        padded(longest.toLower(), 63), padded(longest.toLower(), 255), padded(longest.toLower(), 256),
+        padded("3", 255), padded("3", 256), padded("3", 257), padded("08", 300),
+        QString(255, QChar(u'A')), QString(40000, QChar(u'x')),  // beyond QLineEdit's usual 32767
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.size());
+        // A group chosen and a material of it shown.
+        w.Комбо1->clearSelection();
+        ClickItem(*w.Комбо1, copper);
+        ClickItem(*w.Список1, 0);
+        ASSERT_EQ(w.Текст5->text(), "24");
+        ASSERT_FALSE(w.Текст3->text().isEmpty());
+
+        w.Текст1->setText(text);
+        Key(*w.Текст1, Qt::Key_End, Qt::NoModifier, "");
+        EXPECT_EQ(w.Текст1->text(), text);
+        EXPECT_EQ(w.Список1->count(), 0);
+        EXPECT_EQ(w.Текст3->text(), "");
+        EXPECT_EQ(w.Текст4->text(), "");
+        EXPECT_EQ(w.Текст5->text(), "0");
+    }
 }
 
 TEST_F(MainWindow, DensityFieldRefusesEveryTypedCharacterButBackspace) {
@@ -283,6 +310,16 @@ TEST_F(MainWindow, DensityFieldRefusesEveryTypedCharacterButBackspace) {
     w.Текст3->selectAll();
     for (const Typed& t : refused) Key(*w.Текст3, t.key, t.mods, t.text);
     EXPECT_EQ(w.Текст3->text(), "1,8 - 2");
+    // Text from an input method is typed text too; the search box takes it.
+    CommitFromInputMethod(*w.Текст3, QString::fromUtf16(u"ж"));
+    EXPECT_EQ(w.Текст3->text(), "1,8 - 2");
+    CommitFromInputMethod(*w.Текст1, QString::fromUtf16(u"ж"));
+    EXPECT_EQ(w.Текст1->text(), QString::fromUtf16(u"ж"));
+    // Ctrl+Backspace types code 127, refused: the word before the caret stays.
+    w.Текст3->end(false);
+    Key(*w.Текст3, Qt::Key_Backspace, Qt::ControlModifier, "\x7f");
+    EXPECT_EQ(w.Текст3->text(), "1,8 - 2");
+    w.Текст3->selectAll();
     // Ctrl+C copies nothing.
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     Key(*w.Текст3, Qt::Key_C, Qt::ControlModifier, "\x03");
