@@ -1,8 +1,8 @@
 // Starts the program: the main window, centred, at the size it last had.
 #include <QApplication>
 
-#include "ui/about_window.h"
-#include "ui/main_window.h"
+#include "ui/about_window/about_window.h"
+#include "ui/main_window/main_window.h"
 
 int main(int argc, char** argv) {
     // The program reads no command line: Qt is given the program's name only,

@@ -23,10 +23,10 @@
 #include "catalogue/listing.h"
 #include "catalogue/materials.h"
 #include "ratio_reporter.h"
-#include "ui/event_hook.h"
-#include "ui/list_box.h"
-#include "ui/main_window.h"
-#include "ui/utf16_text.h"
+#include "ui/widgets/event_hook.h"
+#include "ui/widgets/list_box.h"
+#include "ui/main_window/main_window.h"
+#include "ui/widgets/utf16_text.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "ui/about_pictures.h"
-#include "ui/about_texts.h"
-#include "ui/about_window.h"
-#include "ui/image_control.h"
+#include "ui/about_window/strip_picture.h"
+#include "ui/about_window/about_texts.h"
+#include "ui/about_window/about_window.h"
+#include "ui/widgets/image_control.h"
 
 // Readable failure messages.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "ui/about_window.h"
-#include "ui/image_control.h"
-#include "ui/main_window.h"
+#include "ui/about_window/about_window.h"
+#include "ui/widgets/image_control.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "main_window_fixture.h"
-#include "ui/image_control.h"
-#include "ui/layout_main_window.h"
+#include "ui/widgets/image_control.h"
+#include "ui/main_window/layout_main_window.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/window_frame.h"
 

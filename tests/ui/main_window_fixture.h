@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "catalogue/materials.h"
-#include "ui/main_window.h"
-#include "ui/utf16_text.h"
+#include "ui/main_window/main_window.h"
+#include "ui/widgets/utf16_text.h"
 
 namespace uitest {
 

@@ -11,7 +11,7 @@
 #include "catalogue/lookup.h"
 #include "catalogue/search.h"
 #include "main_window_fixture.h"
-#include "ui/image_control.h"
+#include "ui/widgets/image_control.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"

@@ -10,11 +10,11 @@
 #include <memory>
 #include <vector>
 
-#include "ui/background_tile.h"
-#include "ui/exit_image.h"
-#include "ui/image_control.h"
-#include "ui/key_filter.h"
-#include "ui/pictures.h"
+#include "ui/widgets/background_tile.h"
+#include "ui/widgets/exit_image.h"
+#include "ui/widgets/image_control.h"
+#include "ui/widgets/key_filter.h"
+#include "ui/widgets/pictures.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "main_window_fixture.h"
-#include "ui/image_control.h"
+#include "ui/widgets/image_control.h"
 #include "ui/platform/window_frame.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/image_control.h"
+#include "ui/widgets/image_control.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
-#include "ui/background_tile.h"
+#include "ui/widgets/background_tile.h"
 
 #include <QPainter>
 #include <QWidget>
 
-#include "ui/image_control.h"
+#include "ui/widgets/image_control.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"

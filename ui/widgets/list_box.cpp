@@ -1,4 +1,4 @@
-#include "ui/list_box.h"
+#include "ui/widgets/list_box.h"
 
 #include <QListWidget>
 

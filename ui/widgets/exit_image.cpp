@@ -1,9 +1,9 @@
-#include "ui/exit_image.h"
+#include "ui/widgets/exit_image.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "ui/image_control.h"
+#include "ui/widgets/image_control.h"
 
 ExitImage::ExitImage(ImageControl& изображение2, ImageControl& изображение1,
                      std::function<void()> onRelease, QObject* parent)

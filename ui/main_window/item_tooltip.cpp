@@ -5,8 +5,8 @@
 #include <QToolTip>
 #include <cstdint>
 
-#include "ui/event_hook.h"
-#include "ui/main_window.h"
+#include "ui/widgets/event_hook.h"
+#include "ui/main_window/main_window.h"
 #include "ui/platform/list_item_at.h"
 #include "ui/platform/mouse_state.h"
 #include "ui/platform/twips.h"

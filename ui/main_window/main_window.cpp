@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -14,21 +14,21 @@
 #include <limits>
 
 #include "catalogue/groups.h"
-#include "ui/background_tile.h"
-#include "ui/event_hook.h"
-#include "ui/exit_image.h"
-#include "ui/image_control.h"
-#include "ui/key_filter.h"
-#include "ui/layout_main_window.h"
-#include "ui/list_box.h"
-#include "ui/pictures.h"
+#include "ui/widgets/background_tile.h"
+#include "ui/widgets/event_hook.h"
+#include "ui/widgets/exit_image.h"
+#include "ui/widgets/image_control.h"
+#include "ui/widgets/key_filter.h"
+#include "ui/main_window/layout_main_window.h"
+#include "ui/widgets/list_box.h"
+#include "ui/widgets/pictures.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/list_rows.h"
 #include "ui/platform/twips.h"
-#include "ui/palette_colour.h"
+#include "ui/widgets/palette_colour.h"
 #include "ui/platform/window_frame.h"
 #include "ui/platform/window_placement.h"
-#include "ui/utf16_text.h"
+#include "ui/widgets/utf16_text.h"
 
 namespace {
 

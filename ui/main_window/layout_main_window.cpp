@@ -1,4 +1,4 @@
-#include "ui/layout_main_window.h"
+#include "ui/main_window/layout_main_window.h"
 
 #include <cmath>
 #include <functional>

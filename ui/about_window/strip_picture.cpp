@@ -1,4 +1,4 @@
-#include "ui/about_pictures.h"
+#include "ui/about_window/strip_picture.h"
 
 #include <algorithm>
 #include <cmath>

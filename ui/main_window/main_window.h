@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "ui/window_size_file.h"
+#include "ui/main_window/window_size_file.h"
 
 class QLabel;
 class QLineEdit;

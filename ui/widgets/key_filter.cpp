@@ -1,4 +1,4 @@
-#include "ui/key_filter.h"
+#include "ui/widgets/key_filter.h"
 
 #include <QEvent>
 #include <QInputMethodEvent>
@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <string>
 
-#include "ui/event_hook.h"
+#include "ui/widgets/event_hook.h"
 #include "ui/platform/code_page.h"
 
 namespace ui {

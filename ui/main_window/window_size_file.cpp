@@ -1,4 +1,4 @@
-#include "ui/window_size_file.h"
+#include "ui/main_window/window_size_file.h"
 
 #include <QCoreApplication>
 #include <QFile>

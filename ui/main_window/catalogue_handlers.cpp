@@ -10,10 +10,10 @@
 #include "catalogue/listing.h"
 #include "catalogue/lookup.h"
 #include "catalogue/search.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/window_frame.h"
-#include "ui/utf16_text.h"
+#include "ui/widgets/utf16_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/about_window.h"
+#include "ui/about_window/about_window.h"
 
 #include <algorithm>
 
@@ -12,14 +12,14 @@
 #include <QTextOption>
 #include <limits>
 
-#include "ui/about_pictures.h"
-#include "ui/about_texts.h"
-#include "ui/background_tile.h"
-#include "ui/exit_image.h"
-#include "ui/image_control.h"
-#include "ui/key_filter.h"
-#include "ui/pictures.h"
-#include "ui/palette_colour.h"
+#include "ui/about_window/strip_picture.h"
+#include "ui/about_window/about_texts.h"
+#include "ui/widgets/background_tile.h"
+#include "ui/widgets/exit_image.h"
+#include "ui/widgets/image_control.h"
+#include "ui/widgets/key_filter.h"
+#include "ui/widgets/pictures.h"
+#include "ui/widgets/palette_colour.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/mouse_state.h"
 #include "ui/platform/twips.h"

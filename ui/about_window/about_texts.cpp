@@ -1,4 +1,4 @@
-#include "ui/about_texts.h"
+#include "ui/about_window/about_texts.h"
 
 namespace ui {
 
