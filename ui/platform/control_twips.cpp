@@ -1,22 +1,23 @@
 #include "ui/platform/control_twips.h"
 
-#include <QVariant>
 #include <QWidget>
 #include <cmath>
 
+#include "ui/platform/remembered_twips.h"
 #include "ui/platform/twips.h"
 
 namespace ui {
 namespace {
 
-const char* PropertyName(Edge edge) {
+template <typename Record>
+auto& Remembered(Record& record, Edge edge) {
     switch (edge) {
-        case Edge::Left: return "_twipsLeft";
-        case Edge::Top: return "_twipsTop";
-        case Edge::Width: return "_twipsWidth";
-        case Edge::Height: return "_twipsHeight";
+        case Edge::Left: return record.left;
+        case Edge::Top: return record.top;
+        case Edge::Width: return record.width;
+        case Edge::Height: return record.height;
     }
-    return "";
+    return record.left;
 }
 
 bool Horizontal(Edge edge) { return edge == Edge::Left || edge == Edge::Width; }
@@ -40,10 +41,9 @@ float Factor(const QWidget& c, Edge edge) {
 float ControlTwips(const QWidget& control, Edge edge) {
     const float tpp = Factor(control, edge);
     const int px = PixelsOf(control, edge);
-    const QVariant remembered = control.property(PropertyName(edge));
-    if (remembered.isValid()) {
-        const float twips = remembered.toFloat();
-        if (TwipsToPixels(twips, tpp) == px) return twips;
+    if (const RememberedTwips* record = Recall(control)) {
+        if (const std::optional<float> twips = Remembered(*record, edge); twips && TwipsToPixels(*twips, tpp) == px)
+            return *twips;
     }
     return PixelsToTwips(px, tpp);
 }
@@ -62,7 +62,7 @@ bool SetControlTwips(QWidget& control, Edge edge, float twips) {
         case Edge::Width: g.setWidth(p); break;
         case Edge::Height: g.setHeight(p); break;
     }
-    control.setProperty(PropertyName(edge), QVariant(twips));
+    Remembered(Remember(control), edge) = twips;
     control.setGeometry(g);
     return true;
 }

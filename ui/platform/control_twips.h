@@ -10,7 +10,6 @@
 // read back as set, and a value adjusted by the platform is read as adjusted.
 // Setting refuses (returns false, changes nothing) a value that is not finite,
 // a negative width or height, and a pixel value beyond what a widget takes.
-#include <array>
 
 class QWidget;
 

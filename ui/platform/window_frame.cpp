@@ -3,33 +3,27 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
-#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
+#include "ui/platform/remembered_twips.h"
 #include "ui/platform/twips.h"
 
 namespace ui {
 namespace {
 
-constexpr const char* RememberedWidth = "_outerTwipsWidth";
-constexpr const char* RememberedHeight = "_outerTwipsHeight";
-constexpr const char* MinimumWidth = "_minOuterTwipsWidth";
-constexpr const char* MinimumHeight = "_minOuterTwipsHeight";
-
 float Outer(const QWidget& w, bool horizontal) {
     const FrameSize frame = FrameOf(w);
     const float tpp = horizontal ? TwipsPerPixelX(w) : TwipsPerPixelY(w);
     const int px = horizontal ? w.width() + frame.width : w.height() + frame.height;
-    const QVariant remembered = w.property(horizontal ? RememberedWidth : RememberedHeight);
-    if (remembered.isValid()) {
-        const float twips = remembered.toFloat();
-        if (TwipsToPixels(twips, tpp) == px) return twips;
+    if (const RememberedTwips* record = Recall(w)) {
+        const std::optional<float> twips = horizontal ? record->outerWidth : record->outerHeight;
+        if (twips && TwipsToPixels(*twips, tpp) == px) return *twips;
+        const std::optional<float> minimum = horizontal ? record->minimumOuterWidth : record->minimumOuterHeight;
+        if (minimum && px == (horizontal ? w.minimumWidth() + frame.width : w.minimumHeight() + frame.height))
+            return *minimum;
     }
-    const QVariant minimum = w.property(horizontal ? MinimumWidth : MinimumHeight);
-    if (minimum.isValid() && px == (horizontal ? w.minimumWidth() + frame.width : w.minimumHeight() + frame.height))
-        return minimum.toFloat();
     return PixelsToTwips(px, tpp);
 }
 
@@ -45,7 +39,8 @@ bool SetOuter(QWidget& w, float twips, bool horizontal) {
     if (client > (horizontal ? largest.width() : largest.height())) return false;
     // Remembered first: resizing a shown window runs its resize handler,
     // which reads the size back.
-    w.setProperty(horizontal ? RememberedWidth : RememberedHeight, QVariant(twips));
+    RememberedTwips& record = Remember(w);
+    (horizontal ? record.outerWidth : record.outerHeight) = twips;
     if (horizontal)
         w.resize(static_cast<int>(client), w.height());
     else
@@ -66,8 +61,9 @@ bool SetOuterWidthTwips(QWidget& window, float twips) { return SetOuter(window, 
 bool SetOuterHeightTwips(QWidget& window, float twips) { return SetOuter(window, twips, false); }
 
 void SetMinimumOuterTwips(QWidget& window, float width, float height) {
-    window.setProperty(MinimumWidth, QVariant(width));
-    window.setProperty(MinimumHeight, QVariant(height));
+    RememberedTwips& record = Remember(window);
+    record.minimumOuterWidth = width;
+    record.minimumOuterHeight = height;
     window.setMinimumSize(ClientWidthFor(window, width), ClientHeightFor(window, height));
 }
 
