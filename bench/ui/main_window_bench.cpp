@@ -88,7 +88,7 @@ private:
 class BareList {
 public:
     BareList() {
-        const QListWidget& model = *Window().Список1;
+        const QListWidget& model = *Window().controls().Список1;
         window_.resize(Window().size());
         list_ = ListBox(&window_);
         list_->setFont(model.font());
@@ -130,10 +130,10 @@ BENCHMARK(BM_Baseline_BareListRefill)->Unit(benchmark::kMillisecond);
 
 void BM_RunSearch_EmptyText(benchmark::State& state) {
     Форма1& w = Window();
-    w.Текст1->clear();
+    w.controls().Текст1->clear();
     w.RunSearch();
     Settle();
-    const Watch watch(*w.Список1);
+    const Watch watch(*w.controls().Список1);
     for (auto _ : state) {
         w.RunSearch();
         Settle();
@@ -144,10 +144,10 @@ BENCHMARK(BM_RunSearch_EmptyText)->Unit(benchmark::kMillisecond);
 
 void BM_ChooseGroup_AllGroups(benchmark::State& state) {
     Форма1& w = Window();
-    w.Комбо1->setCurrentRow(1);
-    w.Комбо1->setCurrentRow(0);  // "Все группы"
+    w.controls().Комбо1->setCurrentRow(1);
+    w.controls().Комбо1->setCurrentRow(0);  // "Все группы"
     Settle();
-    const Watch watch(*w.Список1);
+    const Watch watch(*w.controls().Список1);
     for (auto _ : state) {
         w.ChooseGroup();
         Settle();
@@ -161,11 +161,11 @@ BENCHMARK(BM_ChooseGroup_AllGroups)->Unit(benchmark::kMillisecond);
 // and the group caption.
 void BM_ShowChosenMaterial(benchmark::State& state) {
     Форма1& w = Window();
-    w.Комбо1->setCurrentRow(1);
-    w.Комбо1->setCurrentRow(0);
-    w.Список1->setCurrentRow(1250);
+    w.controls().Комбо1->setCurrentRow(1);
+    w.controls().Комбо1->setCurrentRow(0);
+    w.controls().Список1->setCurrentRow(1250);
     Settle();
-    const Watch watch(*w.Список1);
+    const Watch watch(*w.controls().Список1);
     for (auto _ : state) {
         w.ShowChosenMaterial();
         Settle();
@@ -178,16 +178,16 @@ BENCHMARK(BM_ShowChosenMaterial)->Unit(benchmark::kMillisecond);
 // empty box, whose release refills the list with all 1251 names.
 void BM_Keystroke_Backspace(benchmark::State& state) {
     Форма1& w = Window();
-    w.Текст1->clear();
-    w.Текст1->setFocus();
+    w.controls().Текст1->clear();
+    w.controls().Текст1->setFocus();
     w.RunSearch();
     Settle();
-    const Watch watch(*w.Список1);
+    const Watch watch(*w.controls().Список1);
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b");
-        QApplication::sendEvent(w.Текст1, &press);
+        QApplication::sendEvent(w.controls().Текст1, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier, "\b");
-        QApplication::sendEvent(w.Текст1, &release);
+        QApplication::sendEvent(w.controls().Текст1, &release);
         Settle();
     }
     watch.Report(state);

@@ -43,16 +43,16 @@ TEST(AboutWindowFromMainWindow, TwoClicksOnQuestionMarkGiveOneWindow) {
     const auto formDat = FreshFormDat("two_clicks");
     {
         Форма1 main(formDat);
-        main.ShowAboutWindow = ShowAboutWindow;  // as the program wires it
-        main.exitAction = [] {};
+        main.SetShowAboutWindow(ShowAboutWindow);  // as the program wires it
+        main.SetExitAction([] {});
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
 
-        QTest::mouseClick(main.Комманда1, Qt::LeftButton);
+        QTest::mouseClick(main.controls().Комманда1, Qt::LeftButton);
         ASSERT_NE(Форма2::Existing(), nullptr);
         AboutWindow* first = Форма2::Existing()->Window();
         ASSERT_NE(first, nullptr);
-        QTest::mouseClick(main.Комманда1, Qt::LeftButton);
+        QTest::mouseClick(main.controls().Комманда1, Qt::LeftButton);
         EXPECT_EQ(Форма2::Existing()->Window(), first);
         EXPECT_EQ(OpenAboutWindows(), 1);
         // Modeless and with no owner: the main window stays usable beside it.
@@ -63,7 +63,7 @@ TEST(AboutWindowFromMainWindow, TwoClicksOnQuestionMarkGiveOneWindow) {
         ClickExitPicture(*first, Qt::LeftButton);
         EXPECT_EQ(Форма2::Existing()->Window(), nullptr);
         EXPECT_EQ(OpenAboutWindows(), 0);
-        QTest::mouseClick(main.Комманда1, Qt::LeftButton);
+        QTest::mouseClick(main.controls().Комманда1, Qt::LeftButton);
         EXPECT_EQ(OpenAboutWindows(), 1);
         Форма2::Existing()->CloseAboutWindow();
         main.hide();
@@ -77,12 +77,12 @@ TEST(AboutWindowFromMainWindow, TwoClicksOnQuestionMarkGiveOneWindow) {
 TEST(AboutWindowFromMainWindow, ProgramRunsUntilTheAboutWindowCloses) {
     const auto formDat = FreshFormDat("keeps_running");
     Форма1 main(formDat);
-    main.ShowAboutWindow = ShowAboutWindow;
+    main.SetShowAboutWindow(ShowAboutWindow);
     int exits = 0;
-    main.exitAction = [&exits] { ++exits; };
+    main.SetExitAction([&exits] { ++exits; });
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    QTest::mouseClick(main.Комманда1, Qt::LeftButton);
+    QTest::mouseClick(main.controls().Комманда1, Qt::LeftButton);
     ASSERT_EQ(OpenAboutWindows(), 1);
 
     bool mainClosed = false;

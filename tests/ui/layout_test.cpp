@@ -159,8 +159,8 @@ TEST(LayoutModel, ARefusedStepOrNonFiniteValueStopsTheRun) {
 using LayoutWindow = MainWindowTest;
 
 float Get(Форма1& w, C c, E e) {
-    QWidget* widgets[] = {w.Комбо1, w.Список1, w.Текст1, w.Текст3, w.Текст4, w.Метка1,
-                          w.Метка2, w.Изображение1, w.Изображение2, w.Изображение3, w.Комманда1};
+    QWidget* widgets[] = {w.controls().Комбо1, w.controls().Список1, w.controls().Текст1, w.controls().Текст3, w.controls().Текст4, w.controls().Метка1,
+                          w.controls().Метка2, w.controls().Изображение1, w.controls().Изображение2, w.controls().Изображение3, w.controls().Комманда1};
     return ui::ControlTwips(*widgets[static_cast<int>(c)], e);
 }
 
@@ -177,12 +177,12 @@ void ExpectWholeRows(const QListWidget& list, float setTwips) {
 void ExpectPlacement(Форма1& w, float width, float height) {
     EXPECT_EQ(ui::OuterWidthTwips(w), width);
     EXPECT_EQ(ui::OuterHeightTwips(w), height);
-    ExpectWholeRows(*w.Список1, height - 960 - 1100);
+    ExpectWholeRows(*w.controls().Список1, height - 960 - 1100);
     const float listHeight = Get(w, C::Список1, E::Height);
     for (C c : {C::Метка1, C::Текст3, C::Изображение1, C::Изображение2})
         EXPECT_EQ(Get(w, c, E::Top), 960 + listHeight + 50);
     EXPECT_EQ(Get(w, C::Изображение3, E::Top), 960 + listHeight + 50 + 60);
-    ExpectWholeRows(*w.Комбо1, listHeight + 740);
+    ExpectWholeRows(*w.controls().Комбо1, listHeight + 740);
     EXPECT_EQ(Get(w, C::Изображение1, E::Left), width - 700);
     EXPECT_EQ(Get(w, C::Изображение2, E::Left), width - 700);
     EXPECT_EQ(Get(w, C::Комбо1, E::Width), width / 2);
@@ -194,10 +194,10 @@ void ExpectPlacement(Форма1& w, float width, float height) {
     EXPECT_EQ(Get(w, C::Текст1, E::Left), listLeft + 2500);
     EXPECT_EQ(Get(w, C::Комманда1, E::Left), listLeft + 3000);
     EXPECT_EQ(Get(w, C::Текст4, E::Top), 520.0f);
-    EXPECT_EQ(ui::ControlTwips(*w.Picture1, E::Left), 2880.0f);
-    EXPECT_EQ(ui::ControlTwips(*w.Picture1, E::Top), 5040.0f);
-    EXPECT_EQ(ui::ControlTwips(*w.Метка3, E::Left), 120.0f);
-    EXPECT_EQ(ui::ControlTwips(*w.Метка3, E::Top), 120.0f);
+    EXPECT_EQ(ui::ControlTwips(*w.controls().Picture1, E::Left), 2880.0f);
+    EXPECT_EQ(ui::ControlTwips(*w.controls().Picture1, E::Top), 5040.0f);
+    EXPECT_EQ(ui::ControlTwips(*w.controls().Метка3, E::Left), 120.0f);
+    EXPECT_EQ(ui::ControlTwips(*w.controls().Метка3, E::Top), 120.0f);
 }
 
 TEST_F(LayoutWindow, AtAndBelowTheMinimum) {
@@ -224,7 +224,7 @@ TEST_F(LayoutWindow, OddWidthAndLargerSizes) {
     QApplication::processEvents();
     ExpectPlacement(w, 7001, 4000);
     EXPECT_EQ(Get(w, C::Комбо1, E::Width), 3500.5f);
-    EXPECT_EQ(w.Комбо1->width(), 233);  // 3500.5 twips on whole pixels
+    EXPECT_EQ(w.controls().Комбо1->width(), 233);  // 3500.5 twips on whole pixels
 
     for (auto [width, height] : std::vector<std::pair<float, float>>{{10000, 6000}, {14003, 9001}, {6500, 7000}}) {
         ui::SetOuterWidthTwips(w, width);
@@ -232,8 +232,8 @@ TEST_F(LayoutWindow, OddWidthAndLargerSizes) {
         QApplication::processEvents();
         ExpectPlacement(w, width, height);
         // The lists end above the density row; the exit picture stays inside.
-        EXPECT_LE(w.Комбо1->geometry().bottom(), w.Метка1->geometry().top());
-        EXPECT_LE(w.Изображение2->geometry().right(), w.width());
+        EXPECT_LE(w.controls().Комбо1->geometry().bottom(), w.controls().Метка1->geometry().top());
+        EXPECT_LE(w.controls().Изображение2->geometry().right(), w.width());
     }
 }
 

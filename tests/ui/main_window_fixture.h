@@ -79,7 +79,7 @@ protected:
 
     Форма1& Open(bool show = true) {
         window = std::make_unique<Форма1>(formDat);
-        window->exitAction = [this] { ++exits; };
+        window->SetExitAction([this] { ++exits; });
         if (show) {
             window->show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -56,28 +56,28 @@ using MainWindow = MainWindowTest;
 TEST_F(MainWindow, StartsWithTheWholeCatalogueListed) {
     Форма1& w = Open();
     EXPECT_EQ(w.windowTitle(), QString::fromUtf16(u"Тарвелина"));
-    EXPECT_EQ(Items(*w.Список1), Listing());
-    EXPECT_EQ(w.Список1->count(), 1251);
-    EXPECT_EQ(w.Список1->item(0)->text(), "018-010-13");
-    EXPECT_EQ(w.Список1->item(1250)->text(), QString::fromUtf16(u"Ясень "));
-    EXPECT_TRUE(w.Список1->selectedItems().isEmpty());
+    EXPECT_EQ(Items(*w.controls().Список1), Listing());
+    EXPECT_EQ(w.controls().Список1->count(), 1251);
+    EXPECT_EQ(w.controls().Список1->item(0)->text(), "018-010-13");
+    EXPECT_EQ(w.controls().Список1->item(1250)->text(), QString::fromUtf16(u"Ясень "));
+    EXPECT_TRUE(w.controls().Список1->selectedItems().isEmpty());
 
-    ASSERT_EQ(w.Комбо1->count(), 44);
+    ASSERT_EQ(w.controls().Комбо1->count(), 44);
     for (int i = 0; i < 44; ++i)
-        EXPECT_EQ(w.Комбо1->item(i)->text(),
+        EXPECT_EQ(w.controls().Комбо1->item(i)->text(),
                   Q(catalogue::GroupTable[static_cast<std::size_t>(catalogue::GroupListOrder[static_cast<std::size_t>(i)])].name));
-    ASSERT_EQ(w.Комбо1->selectedItems().size(), 1);
-    EXPECT_EQ(w.Комбо1->selectedItems().front()->text(), QString::fromUtf16(u"Все группы"));
+    ASSERT_EQ(w.controls().Комбо1->selectedItems().size(), 1);
+    EXPECT_EQ(w.controls().Комбо1->selectedItems().front()->text(), QString::fromUtf16(u"Все группы"));
 
-    EXPECT_EQ(w.Текст1->text(), "");
-    EXPECT_EQ(w.Текст3->text(), "");
-    EXPECT_EQ(w.Текст4->text(), QString::fromUtf16(u"Группа: Все группы"));
-    EXPECT_EQ(w.Текст5->text(), "0");
-    EXPECT_EQ(ui::ControlTwips(*w.Текст4, ui::Edge::Top), 520.0f);
-    EXPECT_TRUE(w.Текст5->isHidden());
-    EXPECT_TRUE(w.Текст2->isHidden());
-    EXPECT_TRUE(w.Изображение1->isHidden());
-    EXPECT_FALSE(w.Изображение2->isHidden());
+    EXPECT_EQ(w.controls().Текст1->text(), "");
+    EXPECT_EQ(w.controls().Текст3->text(), "");
+    EXPECT_EQ(w.controls().Текст4->text(), QString::fromUtf16(u"Группа: Все группы"));
+    EXPECT_EQ(w.controls().Текст5->text(), "0");
+    EXPECT_EQ(ui::ControlTwips(*w.controls().Текст4, ui::Edge::Top), 520.0f);
+    EXPECT_TRUE(w.controls().Текст5->isHidden());
+    EXPECT_TRUE(w.controls().Текст2->isHidden());
+    EXPECT_TRUE(w.controls().Изображение1->isHidden());
+    EXPECT_FALSE(w.controls().Изображение2->isHidden());
 
     // No Form.dat yet: 10000 x 6000 twips, and an empty file now exists.
     EXPECT_EQ(ui::OuterWidthTwips(w), 10000.0f);
@@ -92,20 +92,20 @@ TEST_F(MainWindow, StartsWithTheWholeCatalogueListed) {
     EXPECT_LE((centre - screen.center()).manhattanLength(), 2);
 
     // Fixed design.
-    EXPECT_EQ(ui::ControlTwips(*w.Метка3, ui::Edge::Left), 120.0f);
-    EXPECT_EQ(ui::ControlTwips(*w.Метка3, ui::Edge::Top), 120.0f);
-    EXPECT_EQ(ui::ControlTwips(*w.Picture1, ui::Edge::Left), 2880.0f);
-    EXPECT_EQ(ui::ControlTwips(*w.Picture1, ui::Edge::Top), 5040.0f);
-    EXPECT_EQ(w.Метка2->text(), QString::fromUtf16(u"... введите начальные        буквы (цифры)  материала"));
-    EXPECT_EQ(w.Комманда1->toolTip(), QString::fromUtf16(u"О программе"));
+    EXPECT_EQ(ui::ControlTwips(*w.controls().Метка3, ui::Edge::Left), 120.0f);
+    EXPECT_EQ(ui::ControlTwips(*w.controls().Метка3, ui::Edge::Top), 120.0f);
+    EXPECT_EQ(ui::ControlTwips(*w.controls().Picture1, ui::Edge::Left), 2880.0f);
+    EXPECT_EQ(ui::ControlTwips(*w.controls().Picture1, ui::Edge::Top), 5040.0f);
+    EXPECT_EQ(w.controls().Метка2->text(), QString::fromUtf16(u"... введите начальные        буквы (цифры)  материала"));
+    EXPECT_EQ(w.controls().Комманда1->toolTip(), QString::fromUtf16(u"О программе"));
 }
 
 TEST_F(MainWindow, SearchBoxHasTheFocusAndTabCyclesThroughTheFiveControls) {
     Форма1& w = Open();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    EXPECT_EQ(QApplication::focusWidget(), w.Текст1);
-    const std::vector<QWidget*> cycle{w.Комбо1, w.Список1, w.Текст3, w.Комманда1, w.Текст1};
+    EXPECT_EQ(QApplication::focusWidget(), w.controls().Текст1);
+    const std::vector<QWidget*> cycle{w.controls().Комбо1, w.controls().Список1, w.controls().Текст3, w.controls().Комманда1, w.controls().Текст1};
     for (QWidget* next : cycle) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next);
@@ -114,105 +114,105 @@ TEST_F(MainWindow, SearchBoxHasTheFocusAndTabCyclesThroughTheFiveControls) {
 
 TEST_F(MainWindow, ChoosingAGroupListsItsMaterials) {
     Форма1& w = Open();
-    Type(*w.Текст1, "12");
-    ClickItem(*w.Список1, 0);
-    ASSERT_FALSE(w.Текст3->text().isEmpty());
+    Type(*w.controls().Текст1, "12");
+    ClickItem(*w.controls().Список1, 0);
+    ASSERT_FALSE(w.controls().Текст3->text().isEmpty());
 
     const QString copper = QString::fromUtf16(u"Медь и сплавы ");
-    ClickItem(*w.Комбо1, Row(*w.Комбо1, copper));
-    EXPECT_EQ(w.Текст5->text(), "24");
-    EXPECT_EQ(w.Текст4->text(), QString::fromUtf16(u"Группа: ") + copper);
-    EXPECT_EQ(w.Текст1->text(), "");
-    EXPECT_EQ(w.Текст3->text(), "");
+    ClickItem(*w.controls().Комбо1, Row(*w.controls().Комбо1, copper));
+    EXPECT_EQ(w.controls().Текст5->text(), "24");
+    EXPECT_EQ(w.controls().Текст4->text(), QString::fromUtf16(u"Группа: ") + copper);
+    EXPECT_EQ(w.controls().Текст1->text(), "");
+    EXPECT_EQ(w.controls().Текст3->text(), "");
     QStringList expected;
     for (const auto& m : catalogue::MaterialCatalogue)
         if (m.group == 24) expected << Q(m.name);
-    EXPECT_EQ(Items(*w.Список1), expected);
-    EXPECT_TRUE(w.Список1->selectedItems().isEmpty());
+    EXPECT_EQ(Items(*w.controls().Список1), expected);
+    EXPECT_TRUE(w.controls().Список1->selectedItems().isEmpty());
 
     // Back to all groups by the keyboard.
-    w.Комбо1->setFocus();
-    QTest::keyClick(w.Комбо1, Qt::Key_Home);
-    EXPECT_EQ(w.Текст5->text(), "0");
-    EXPECT_EQ(Items(*w.Список1), Listing());
+    w.controls().Комбо1->setFocus();
+    QTest::keyClick(w.controls().Комбо1, Qt::Key_Home);
+    EXPECT_EQ(w.controls().Текст5->text(), "0");
+    EXPECT_EQ(Items(*w.controls().Список1), Listing());
 }
 
 TEST_F(MainWindow, TypingCyrillicListsTheMatchesInSearchOrder) {
     Форма1& w = Open();
-    ClickItem(*w.Комбо1, Row(*w.Комбо1, QString::fromUtf16(u"Медь и сплавы ")));
-    ClickItem(*w.Список1, 3);
-    w.Текст1->setFocus();
-    Type(*w.Текст1, QString::fromUtf16(u"кф-1"));
-    EXPECT_EQ(w.Текст1->text(), QString::fromUtf16(u"кф-1"));
-    EXPECT_EQ(Items(*w.Список1), Search(QString::fromUtf16(u"КФ-1")));
-    EXPECT_GE(w.Список1->count(), 2);
-    EXPECT_EQ(w.Текст3->text(), "");
-    EXPECT_EQ(w.Текст4->text(), "");
-    EXPECT_EQ(w.Текст5->text(), "0");
+    ClickItem(*w.controls().Комбо1, Row(*w.controls().Комбо1, QString::fromUtf16(u"Медь и сплавы ")));
+    ClickItem(*w.controls().Список1, 3);
+    w.controls().Текст1->setFocus();
+    Type(*w.controls().Текст1, QString::fromUtf16(u"кф-1"));
+    EXPECT_EQ(w.controls().Текст1->text(), QString::fromUtf16(u"кф-1"));
+    EXPECT_EQ(Items(*w.controls().Список1), Search(QString::fromUtf16(u"КФ-1")));
+    EXPECT_GE(w.controls().Список1->count(), 2);
+    EXPECT_EQ(w.controls().Текст3->text(), "");
+    EXPECT_EQ(w.controls().Текст4->text(), "");
+    EXPECT_EQ(w.controls().Текст5->text(), "0");
     // The group chosen before stays selected.
-    EXPECT_EQ(w.Комбо1->selectedItems().front()->text(), QString::fromUtf16(u"Медь и сплавы "));
+    EXPECT_EQ(w.controls().Комбо1->selectedItems().front()->text(), QString::fromUtf16(u"Медь и сплавы "));
 
     // No match: an empty list, and its tooltip is empty wherever the pointer is.
-    Type(*w.Текст1, QString::fromUtf16(u"жжж"));
-    EXPECT_EQ(w.Список1->count(), 0);
-    MoveOver(*w.Список1, QPoint(5, 5));
-    EXPECT_EQ(w.Список1->toolTip(), "");
+    Type(*w.controls().Текст1, QString::fromUtf16(u"жжж"));
+    EXPECT_EQ(w.controls().Список1->count(), 0);
+    MoveOver(*w.controls().Список1, QPoint(5, 5));
+    EXPECT_EQ(w.controls().Список1->toolTip(), "");
 
     // Deleting it all with Backspace lists everything in search order.
-    for (int i = 0; i < 7; ++i) Key(*w.Текст1, Qt::Key_Backspace, Qt::NoModifier, "\b");
-    EXPECT_EQ(w.Текст1->text(), "");
-    EXPECT_EQ(Items(*w.Список1), Search(""));
-    EXPECT_EQ(w.Список1->item(0)->text(), "3");
+    for (int i = 0; i < 7; ++i) Key(*w.controls().Текст1, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    EXPECT_EQ(w.controls().Текст1->text(), "");
+    EXPECT_EQ(Items(*w.controls().Список1), Search(""));
+    EXPECT_EQ(w.controls().Список1->item(0)->text(), "3");
 }
 
 // The lists show the catalogue's own texts, not copies; whatever changes a
 // shown text changes a copy of its own, never the catalogue.
 TEST_F(MainWindow, ListedNamesAreTheCataloguesOwnTextsAndChangesGoToCopies) {
     Форма1& w = Open();
-    Type(*w.Текст1, QString::fromUtf16(u"ясень"));
-    ASSERT_EQ(w.Список1->count(), 1);
+    Type(*w.controls().Текст1, QString::fromUtf16(u"ясень"));
+    ASSERT_EQ(w.controls().Список1->count(), 1);
     const std::u16string_view ash = catalogue::MaterialCatalogue[1250].name;
-    QString shown = w.Список1->item(0)->text();
+    QString shown = w.controls().Список1->item(0)->text();
     EXPECT_EQ(reinterpret_cast<const char16_t*>(shown.constData()), ash.data());
 
     shown[0] = u'Z';
-    w.Список1->item(0)->setText(shown);
+    w.controls().Список1->item(0)->setText(shown);
     EXPECT_EQ(ash, u"Ясень ");
-    for (int i = 0; i < 5; ++i) Key(*w.Текст1, Qt::Key_Backspace, Qt::NoModifier, "\b");
-    EXPECT_EQ(Items(*w.Список1), Search(""));
+    for (int i = 0; i < 5; ++i) Key(*w.controls().Текст1, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    EXPECT_EQ(Items(*w.controls().Список1), Search(""));
 }
 
 TEST_F(MainWindow, ChoosingAMaterialShowsItsDensityAndGroupTwinsIncluded) {
     Форма1& w = Open();
     for (const char16_t* name : {u"КФ-10", u"КФ-10 ", u"Ясень ", u"018-010-13"}) {
-        const int row = Row(*w.Список1, QString::fromUtf16(name));
+        const int row = Row(*w.controls().Список1, QString::fromUtf16(name));
         ASSERT_GE(row, 0);
-        ClickItem(*w.Список1, row);
+        ClickItem(*w.controls().Список1, row);
         const catalogue::Material* m = catalogue::LookupMaterial(name, 0, catalogue::MaterialCount);
         ASSERT_NE(m, nullptr);
-        EXPECT_EQ(w.Текст3->text(), Q(m->density)) << QString::fromUtf16(name).toStdString();
-        EXPECT_EQ(w.Текст2->text(), QString::number(m->group));
-        EXPECT_EQ(w.Текст4->text(),
+        EXPECT_EQ(w.controls().Текст3->text(), Q(m->density)) << QString::fromUtf16(name).toStdString();
+        EXPECT_EQ(w.controls().Текст2->text(), QString::number(m->group));
+        EXPECT_EQ(w.controls().Текст4->text(),
                   QString::fromUtf16(u"Группа: ") + Q(catalogue::GroupTable[static_cast<std::size_t>(m->group)].name));
-        EXPECT_EQ(w.Комбо1->selectedItems().front()->text(), QString::fromUtf16(u"Все группы"));
-        EXPECT_EQ(w.Список1->count(), 1251);
+        EXPECT_EQ(w.controls().Комбо1->selectedItems().front()->text(), QString::fromUtf16(u"Все группы"));
+        EXPECT_EQ(w.controls().Список1->count(), 1251);
     }
-    EXPECT_EQ(w.Текст3->text(), "1,3 - 1,4");
-    const int plain = Row(*w.Список1, QString::fromUtf16(u"КФ-10"));
-    ClickItem(*w.Список1, plain);
-    const QString groupPlain = w.Текст4->text();
-    ClickItem(*w.Список1, plain + 1);
-    EXPECT_NE(w.Текст4->text(), groupPlain);  // the twins belong to different groups
+    EXPECT_EQ(w.controls().Текст3->text(), "1,3 - 1,4");
+    const int plain = Row(*w.controls().Список1, QString::fromUtf16(u"КФ-10"));
+    ClickItem(*w.controls().Список1, plain);
+    const QString groupPlain = w.controls().Текст4->text();
+    ClickItem(*w.controls().Список1, plain + 1);
+    EXPECT_NE(w.controls().Текст4->text(), groupPlain);  // the twins belong to different groups
 }
 
 TEST_F(MainWindow, NeitherListLosesItsSelectionToCtrl) {
     Форма1& w = Open();
     const QString copper = QString::fromUtf16(u"Медь и сплавы ");
-    ClickItem(*w.Комбо1, Row(*w.Комбо1, copper));
-    ClickItem(*w.Список1, 2);
-    const QStringList listed = Items(*w.Список1);
-    const QString density = w.Текст3->text();
-    for (QListWidget* list : {w.Комбо1, w.Список1}) {
+    ClickItem(*w.controls().Комбо1, Row(*w.controls().Комбо1, copper));
+    ClickItem(*w.controls().Список1, 2);
+    const QStringList listed = Items(*w.controls().Список1);
+    const QString density = w.controls().Текст3->text();
+    for (QListWidget* list : {w.controls().Комбо1, w.controls().Список1}) {
         const QListWidgetItem* chosen = list->currentItem();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           list->visualItemRect(chosen).center());
@@ -221,29 +221,29 @@ TEST_F(MainWindow, NeitherListLosesItsSelectionToCtrl) {
         ASSERT_EQ(list->selectedItems().size(), 1);
         EXPECT_EQ(list->selectedItems().front(), chosen);
     }
-    EXPECT_EQ(Items(*w.Список1), listed);
-    EXPECT_EQ(w.Текст3->text(), density);
+    EXPECT_EQ(Items(*w.controls().Список1), listed);
+    EXPECT_EQ(w.controls().Текст3->text(), density);
 }
 
 TEST_F(MainWindow, AReleasedShiftRunsTheSearchAgain) {
     Форма1& w = Open();
-    Type(*w.Текст1, QString::fromUtf16(u"Д16"));
-    const QStringList found = Items(*w.Список1);
+    Type(*w.controls().Текст1, QString::fromUtf16(u"Д16"));
+    const QStringList found = Items(*w.controls().Список1);
     ASSERT_FALSE(found.isEmpty());
-    ClickItem(*w.Список1, 0);
-    ASSERT_FALSE(w.Текст3->text().isEmpty());
+    ClickItem(*w.controls().Список1, 0);
+    ASSERT_FALSE(w.controls().Текст3->text().isEmpty());
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
-    QApplication::sendEvent(w.Текст1, &release);
-    EXPECT_EQ(Items(*w.Список1), found);
-    EXPECT_TRUE(w.Список1->selectedItems().isEmpty());
-    EXPECT_EQ(w.Текст3->text(), "");
-    EXPECT_EQ(w.Текст4->text(), "");
+    QApplication::sendEvent(w.controls().Текст1, &release);
+    EXPECT_EQ(Items(*w.controls().Список1), found);
+    EXPECT_TRUE(w.controls().Список1->selectedItems().isEmpty());
+    EXPECT_EQ(w.controls().Текст3->text(), "");
+    EXPECT_EQ(w.controls().Текст4->text(), "");
 
     // A pasted text runs no search until the next key release.
-    w.Текст1->setText(QStringLiteral("08"));
-    EXPECT_EQ(Items(*w.Список1), found);
-    Key(*w.Текст1, Qt::Key_Right, Qt::NoModifier, "");
-    EXPECT_EQ(Items(*w.Список1), Search("08"));
+    w.controls().Текст1->setText(QStringLiteral("08"));
+    EXPECT_EQ(Items(*w.controls().Список1), found);
+    Key(*w.controls().Текст1, Qt::Key_Right, Qt::NoModifier, "");
+    EXPECT_EQ(Items(*w.controls().Список1), Search("08"));
 }
 
 // No name is longer than 62 units, and a name shorter than the search text
@@ -257,12 +257,12 @@ TEST_F(MainWindow, SearchTextsLongerThanAnyNameListNothing) {
     Форма1& w = Open();
     const QString longest = QString::fromUtf16(u"Сополимер формальдегида СТД-11-5, СТД-11-6 (стеклонаполненные)");
     ASSERT_EQ(longest.size(), 62);
-    const int copper = Row(*w.Комбо1, QString::fromUtf16(u"Медь и сплавы "));
+    const int copper = Row(*w.controls().Комбо1, QString::fromUtf16(u"Медь и сплавы "));
     auto padded = [](QString text, int units) { return text + QString(units - text.size(), QChar(u' ')); };
     // A whole name typed, however long, lists it (in any case).
-    w.Текст1->setText(longest.toLower());
-    Key(*w.Текст1, Qt::Key_End, Qt::NoModifier, "");
-    EXPECT_EQ(Items(*w.Список1), QStringList{longest});
+    w.controls().Текст1->setText(longest.toLower());
+    Key(*w.controls().Текст1, Qt::Key_End, Qt::NoModifier, "");
+    EXPECT_EQ(Items(*w.controls().Список1), QStringList{longest});
 
     const QStringList texts{
         padded(longest.toLower(), 63), padded(longest.toLower(), 255), padded(longest.toLower(), 256),
@@ -272,28 +272,28 @@ TEST_F(MainWindow, SearchTextsLongerThanAnyNameListNothing) {
     for (const QString& text : texts) {
         SCOPED_TRACE(text.size());
         // A group chosen and a material of it shown.
-        w.Комбо1->clearSelection();
-        ClickItem(*w.Комбо1, copper);
-        ClickItem(*w.Список1, 0);
-        ASSERT_EQ(w.Текст5->text(), "24");
-        ASSERT_FALSE(w.Текст3->text().isEmpty());
+        w.controls().Комбо1->clearSelection();
+        ClickItem(*w.controls().Комбо1, copper);
+        ClickItem(*w.controls().Список1, 0);
+        ASSERT_EQ(w.controls().Текст5->text(), "24");
+        ASSERT_FALSE(w.controls().Текст3->text().isEmpty());
 
-        w.Текст1->setText(text);
-        Key(*w.Текст1, Qt::Key_End, Qt::NoModifier, "");
-        EXPECT_EQ(w.Текст1->text(), text);
-        EXPECT_EQ(w.Список1->count(), 0);
-        EXPECT_EQ(w.Текст3->text(), "");
-        EXPECT_EQ(w.Текст4->text(), "");
-        EXPECT_EQ(w.Текст5->text(), "0");
+        w.controls().Текст1->setText(text);
+        Key(*w.controls().Текст1, Qt::Key_End, Qt::NoModifier, "");
+        EXPECT_EQ(w.controls().Текст1->text(), text);
+        EXPECT_EQ(w.controls().Список1->count(), 0);
+        EXPECT_EQ(w.controls().Текст3->text(), "");
+        EXPECT_EQ(w.controls().Текст4->text(), "");
+        EXPECT_EQ(w.controls().Текст5->text(), "0");
     }
 }
 
 TEST_F(MainWindow, DensityFieldRefusesEveryTypedCharacterButBackspace) {
     Форма1& w = Open();
-    ClickItem(*w.Список1, Row(*w.Список1, QString::fromUtf16(u"КФ-10")));
-    ASSERT_EQ(w.Текст3->text(), "1,8 - 2");
-    w.Текст3->setFocus();
-    w.Текст3->end(false);
+    ClickItem(*w.controls().Список1, Row(*w.controls().Список1, QString::fromUtf16(u"КФ-10")));
+    ASSERT_EQ(w.controls().Текст3->text(), "1,8 - 2");
+    w.controls().Текст3->setFocus();
+    w.controls().Текст3->end(false);
     QGuiApplication::clipboard()->setText(QStringLiteral("PASTE"));
     struct Typed {
         int key;
@@ -307,47 +307,47 @@ TEST_F(MainWindow, DensityFieldRefusesEveryTypedCharacterButBackspace) {
         {Qt::Key_V, Qt::ControlModifier, "\x16"},  {Qt::Key_Z, Qt::ControlModifier, "\x1a"},
         {Qt::Key_X, Qt::ControlModifier, "\x18"},
     };
-    w.Текст3->selectAll();
-    for (const Typed& t : refused) Key(*w.Текст3, t.key, t.mods, t.text);
-    EXPECT_EQ(w.Текст3->text(), "1,8 - 2");
+    w.controls().Текст3->selectAll();
+    for (const Typed& t : refused) Key(*w.controls().Текст3, t.key, t.mods, t.text);
+    EXPECT_EQ(w.controls().Текст3->text(), "1,8 - 2");
     // Text from an input method is typed text too; the search box takes it.
-    CommitFromInputMethod(*w.Текст3, QString::fromUtf16(u"ж"));
-    EXPECT_EQ(w.Текст3->text(), "1,8 - 2");
-    CommitFromInputMethod(*w.Текст1, QString::fromUtf16(u"ж"));
-    EXPECT_EQ(w.Текст1->text(), QString::fromUtf16(u"ж"));
+    CommitFromInputMethod(*w.controls().Текст3, QString::fromUtf16(u"ж"));
+    EXPECT_EQ(w.controls().Текст3->text(), "1,8 - 2");
+    CommitFromInputMethod(*w.controls().Текст1, QString::fromUtf16(u"ж"));
+    EXPECT_EQ(w.controls().Текст1->text(), QString::fromUtf16(u"ж"));
     // Ctrl+Backspace types code 127, refused: the word before the caret stays.
-    w.Текст3->end(false);
-    Key(*w.Текст3, Qt::Key_Backspace, Qt::ControlModifier, "\x7f");
-    EXPECT_EQ(w.Текст3->text(), "1,8 - 2");
-    w.Текст3->selectAll();
+    w.controls().Текст3->end(false);
+    Key(*w.controls().Текст3, Qt::Key_Backspace, Qt::ControlModifier, "\x7f");
+    EXPECT_EQ(w.controls().Текст3->text(), "1,8 - 2");
+    w.controls().Текст3->selectAll();
     // Ctrl+C copies nothing.
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    Key(*w.Текст3, Qt::Key_C, Qt::ControlModifier, "\x03");
+    Key(*w.controls().Текст3, Qt::Key_C, Qt::ControlModifier, "\x03");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
 
     // Keys that type nothing still work: they move, select and delete.
-    w.Текст3->end(false);
-    Key(*w.Текст3, Qt::Key_Backspace, Qt::NoModifier, "\b");
-    EXPECT_EQ(w.Текст3->text(), "1,8 - ");
-    Key(*w.Текст3, Qt::Key_Home, Qt::NoModifier, "");
-    Key(*w.Текст3, Qt::Key_Delete, Qt::NoModifier, "\x7f");
-    EXPECT_EQ(w.Текст3->text(), ",8 - ");
-    Key(*w.Текст3, Qt::Key_Right, Qt::ShiftModifier, "");
-    EXPECT_EQ(w.Текст3->selectedText(), ",");
+    w.controls().Текст3->end(false);
+    Key(*w.controls().Текст3, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    EXPECT_EQ(w.controls().Текст3->text(), "1,8 - ");
+    Key(*w.controls().Текст3, Qt::Key_Home, Qt::NoModifier, "");
+    Key(*w.controls().Текст3, Qt::Key_Delete, Qt::NoModifier, "\x7f");
+    EXPECT_EQ(w.controls().Текст3->text(), ",8 - ");
+    Key(*w.controls().Текст3, Qt::Key_Right, Qt::ShiftModifier, "");
+    EXPECT_EQ(w.controls().Текст3->selectedText(), ",");
     // Shift+Insert pastes: it types no character.
     QGuiApplication::clipboard()->setText(QStringLiteral("9"));
-    Key(*w.Текст3, Qt::Key_Insert, Qt::ShiftModifier, "");
-    EXPECT_EQ(w.Текст3->text(), "98 - ");
+    Key(*w.controls().Текст3, Qt::Key_Insert, Qt::ShiftModifier, "");
+    EXPECT_EQ(w.controls().Текст3->text(), "98 - ");
 }
 
 TEST_F(MainWindow, ListTooltipsNameTheItemUnderThePointer) {
     Форма1& w = Open();
     // Over "Все группы" in the group list.
-    MoveOver(*w.Комбо1, w.Комбо1->visualItemRect(w.Комбо1->item(0)).center());
-    EXPECT_EQ(w.Комбо1->toolTip(), QString::fromUtf16(u"Все группы"));
+    MoveOver(*w.controls().Комбо1, w.controls().Комбо1->visualItemRect(w.controls().Комбо1->item(0)).center());
+    EXPECT_EQ(w.controls().Комбо1->toolTip(), QString::fromUtf16(u"Все группы"));
 
     // Over a name with a trailing blank, after scrolling to the end.
-    QListWidget& list = *w.Список1;
+    QListWidget& list = *w.controls().Список1;
     list.scrollToBottom();
     const QRect last = list.visualItemRect(list.item(1250));
     MoveOver(list, last.center());
@@ -365,7 +365,7 @@ TEST_F(MainWindow, ListTooltipsNameTheItemUnderThePointer) {
     EXPECT_EQ(list.toolTip(), list.item(600)->text());
 
     // Below the last item of a short list.
-    Type(*w.Текст1, QString::fromUtf16(u"КФ-10"));
+    Type(*w.controls().Текст1, QString::fromUtf16(u"КФ-10"));
     ASSERT_EQ(list.count(), 2);
     MoveOver(list, list.visualItemRect(list.item(1)).center());
     EXPECT_EQ(list.toolTip(), QString::fromUtf16(u"КФ-10 "));
@@ -375,7 +375,7 @@ TEST_F(MainWindow, ListTooltipsNameTheItemUnderThePointer) {
 
 TEST_F(MainWindow, TooltipPixelsAreRoundedHalfToEven) {
     Форма1& w = Open();
-    QListWidget& list = *w.Комбо1;
+    QListWidget& list = *w.controls().Комбо1;
     const int h = list.visualItemRect(list.item(0)).height();
     // Row boundary between item 0 and item 1 at pixel h: 15 * (h - 0.5) twips
     // rounds to h - 1 or h, whichever is even.
@@ -389,20 +389,20 @@ TEST_F(MainWindow, TooltipPixelsAreRoundedHalfToEven) {
 
 TEST_F(MainWindow, ExitPictureSwapsOnPressAndEndsOnRelease) {
     Форма1& w = Open();
-    QTest::mousePress(w.Изображение2, Qt::RightButton, Qt::NoModifier, QPoint(4, 4));
-    EXPECT_TRUE(w.Изображение2->isHidden());
-    EXPECT_FALSE(w.Изображение1->isHidden());
+    QTest::mousePress(w.controls().Изображение2, Qt::RightButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_TRUE(w.controls().Изображение2->isHidden());
+    EXPECT_FALSE(w.controls().Изображение1->isHidden());
     EXPECT_EQ(exits, 0);
-    QTest::mouseRelease(w.Изображение2, Qt::RightButton, Qt::NoModifier, QPoint(300, 4));
+    QTest::mouseRelease(w.controls().Изображение2, Qt::RightButton, Qt::NoModifier, QPoint(300, 4));
     EXPECT_EQ(exits, 1);
 }
 
 TEST_F(MainWindow, QuestionButtonRunsTheAboutWindowHook) {
     Форма1& w = Open();
-    QTest::mouseClick(w.Комманда1, Qt::LeftButton);  // nothing set yet: nothing happens
+    QTest::mouseClick(w.controls().Комманда1, Qt::LeftButton);  // nothing set yet: nothing happens
     int opened = 0;
-    w.ShowAboutWindow = [&] { ++opened; };
-    QTest::mouseClick(w.Комманда1, Qt::LeftButton);
+    w.SetShowAboutWindow([&] { ++opened; });
+    QTest::mouseClick(w.controls().Комманда1, Qt::LeftButton);
     EXPECT_EQ(opened, 1);
 }
 

@@ -35,13 +35,13 @@ QStringList WrappedLines(const QLabel& label) {
 
 TEST_F(TextSpacing, OnlyМетка2HasWiderBlanks) {
     Форма1& w = Open();
-    for (QWidget* control : std::initializer_list<QWidget*>{w.Комбо1, w.Список1, w.Текст1, w.Текст3, w.Текст4, w.Метка1,
-                                                            w.Метка3, w.Комманда1}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{w.controls().Комбо1, w.controls().Список1, w.controls().Текст1, w.controls().Текст3, w.controls().Текст4, w.controls().Метка1,
+                                                            w.controls().Метка3, w.controls().Комманда1}) {
         EXPECT_EQ(control->font().wordSpacing(), 0.0) << control->metaObject()->className();
     }
-    EXPECT_GT(w.Метка2->font().wordSpacing(), 0.0);
+    EXPECT_GT(w.controls().Метка2->font().wordSpacing(), 0.0);
 
-    const QStringList lines = WrappedLines(*w.Метка2);
+    const QStringList lines = WrappedLines(*w.controls().Метка2);
     ASSERT_EQ(lines.size(), 2) << lines.join('|').toStdString();
     EXPECT_TRUE(lines[0].startsWith(QString::fromUtf16(u"... введите начальные ")));
     EXPECT_EQ(lines[1], QString::fromUtf16(u"буквы (цифры)  материала"));
@@ -51,7 +51,7 @@ TEST_F(TextSpacing, EveryGroupNameShowsWholeAtTheDefaultSize) {
     Форма1& w = Open();
     ASSERT_EQ(ui::OuterWidthTwips(w), 10000.0f);
     ASSERT_EQ(ui::OuterHeightTwips(w), 6000.0f);
-    QListWidget& list = *w.Комбо1;
+    QListWidget& list = *w.controls().Комбо1;
     // The item delegate keeps this margin on both sides of an item's text.
     const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
     const QFontMetrics metrics(list.font());

@@ -162,7 +162,7 @@ TEST_F(WindowSizeFile, UnusableFilesGiveTheDocumentedSizeAndLoseNoByte) {
         QApplication::processEvents();
         EXPECT_EQ(ui::OuterWidthTwips(w), c.size.width);
         EXPECT_EQ(ui::OuterHeightTwips(w), c.size.height);
-        EXPECT_EQ(w.Список1->count(), 1251);  // start-up goes on as always
+        EXPECT_EQ(w.controls().Список1->count(), 1251);  // start-up goes on as always
         EXPECT_EQ(ReadBytes(formDat), c.bytes);  // reading changes nothing
 
         // Closing writes offsets 0-5 and 20-27 only, and never shortens.
@@ -265,10 +265,10 @@ TEST(ExitPictureChild, PressAndRelease) {
     ui::SetOuterWidthTwips(w, 9000);  // resized, but never stored
     ui::SetOuterHeightTwips(w, 5000);
     QApplication::processEvents();
-    QTest::mousePress(w.Изображение2, Qt::MiddleButton, Qt::NoModifier, QPoint(3, 3));
+    QTest::mousePress(w.controls().Изображение2, Qt::MiddleButton, Qt::NoModifier, QPoint(3, 3));
     std::printf("pressed\n");
     std::fflush(stdout);
-    QTest::mouseRelease(w.Изображение2, Qt::MiddleButton, Qt::NoModifier, QPoint(3, 3));
+    QTest::mouseRelease(w.controls().Изображение2, Qt::MiddleButton, Qt::NoModifier, QPoint(3, 3));
     std::printf("still running\n");
     std::fflush(stdout);
     w.close();

@@ -15,6 +15,7 @@
 #include "ui/about_window/strip_picture.h"
 #include "ui/about_window/about_texts.h"
 #include "ui/widgets/background_tile.h"
+#include "ui/widgets/design_font.h"
 #include "ui/widgets/exit_image.h"
 #include "ui/widgets/image_control.h"
 #include "ui/widgets/key_filter.h"
@@ -31,17 +32,6 @@ using ui::SetColour;
 
 const QColor LightYellow(255, 255, 192);
 const QColor Maroon(128, 0, 0);
-
-// The sans-serif face that stands in for the design's fonts on this system,
-// with metrics close enough for the texts to fit their controls.
-QFont SansFont(qreal points, bool bold, bool underline = false) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& caption, Qt::Alignment alignment) {
     auto* label = new QLabel(caption, parent);
@@ -97,7 +87,7 @@ AboutWindow::AboutWindow(Форма2& owner) : QWidget(nullptr, Qt::Window | Qt:
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral(u"Форма2"));
     setMouseTracking(true);
-    setFont(SansFont(8.0, false));  // the default font of the controls that set none
+    setFont(ui::DesignFont(8.0, false));  // the default font of the controls that set none
     ui::SetOuterWidthTwips(*this, 6975.0f);
     ui::SetOuterHeightTwips(*this, 4695.0f);
     setFixedSize(size());
@@ -132,24 +122,19 @@ AboutWindow::AboutWindow(Форма2& owner) : QWidget(nullptr, Qt::Window | Qt:
     ui::PlaceControl(*Метка3, 240, 240, 2175, 255);
 
     Метка2 = MakeLabel(this, ui::AdvertHeading(), Qt::AlignHCenter);
-    Метка2->setFont(SansFont(13.5, true));
+    Метка2->setFont(ui::DesignFont(13.5, true));
     SetColour(*Метка2, QPalette::WindowText, Maroon);
     ui::PlaceControl(*Метка2, 120, 2520, 6735, 375);
 
-    Изображение2 = new ImageControl(this, QPixmap::fromImage(ExitDoorPicture()));
-    Изображение2->setAttribute(Qt::WA_NoMousePropagation);
-    ui::PlaceControl(*Изображение2, 6360, 1800, 480, 480);
-
-    Изображение1 = new ImageControl(this, QPixmap::fromImage(PressedExitDoorPicture()));
-    Изображение1->setAttribute(Qt::WA_NoMousePropagation);
-    Изображение1->hide();
-    ui::PlaceControl(*Изображение1, 6360, 1800, 480, 480);
+    const ExitImagePair doors = MakeExitImage(*this, 6360, 1800, [&owner] { owner.CloseAboutWindow(); });
+    Изображение2 = doors.Изображение2;
+    Изображение1 = doors.Изображение1;
 
     Метка5 = MakeLabel(this, ui::AboutVersionDate(), Qt::AlignHCenter);
     ui::PlaceControl(*Метка5, 3720, 1080, 3015, 255);
 
     Метка1 = MakeLabel(this, ui::AboutTitle(), Qt::AlignHCenter);
-    Метка1->setFont(SansFont(18.0, true, true));
+    Метка1->setFont(ui::DesignFont(18.0, true, true));
     ui::PlaceControl(*Метка1, 3720, 480, 3255, 975);
 
     Picture1 = new ImageControl(this, QPixmap::fromImage(ui::AboutStripPicture()));
@@ -169,8 +154,6 @@ AboutWindow::AboutWindow(Форма2& owner) : QWidget(nullptr, Qt::Window | Qt:
         control->raise();
     }
     Текст2->raise();
-
-    new ExitImage(*Изображение2, *Изображение1, [&owner] { owner.CloseAboutWindow(); }, this);
 
     for (QWidget* source : {static_cast<QWidget*>(Метка1), static_cast<QWidget*>(Метка2),
                             static_cast<QWidget*>(Метка3), static_cast<QWidget*>(Метка5),

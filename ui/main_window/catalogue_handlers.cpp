@@ -1,5 +1,5 @@
 // The handlers that connect the main window's controls with the catalogue:
-// LoadMainWindow, ChooseGroup, ShowChosenMaterial, RunSearch.
+// ChooseGroup, ShowChosenMaterial, RunSearch.
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,8 +11,6 @@
 #include "catalogue/lookup.h"
 #include "catalogue/search.h"
 #include "ui/main_window/main_window.h"
-#include "ui/platform/control_twips.h"
-#include "ui/platform/window_frame.h"
 #include "ui/widgets/utf16_text.h"
 
 namespace {
@@ -42,57 +40,44 @@ void AppendNames(QListWidget& list, const std::function<void(const catalogue::Ap
 
 }  // namespace
 
-void Форма1::LoadMainWindow() {
-    // 1. The window size from Form.dat, or 10000 x 6000 twips.
-    const std::optional<ui::StoredWindowSize> stored = ui::ReadWindowSize(FormDatPath());
-    if (!stored || !ui::SetOuterWidthTwips(*this, stored->width) ||
-        !ui::SetOuterHeightTwips(*this, stored->height)) {
-        ui::SetOuterWidthTwips(*this, ui::DefaultWindowWidth);
-        ui::SetOuterHeightTwips(*this, ui::DefaultWindowHeight);
-    }
-    Текст1->clear();  // 2
-    Текст3->clear();  // 3
-    Текст4->clear();  // 4
-    // 5. Selecting "Все группы" runs ChooseGroup before this returns.
-    const QList<QListWidgetItem*> all =
-        Комбо1->findItems(ToQString(catalogue::GroupTable[catalogue::AllGroups].name), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (!all.isEmpty()) Комбо1->setCurrentItem(all.front());
-    ui::SetControlTwips(*Текст4, ui::Edge::Top, 520);  // 6
-}
-
 void Форма1::ChooseGroup() {
-    // 1
+    // The chosen group's number into Текст5.
     if (const std::optional<QString> group = SelectedText(*Комбо1)) {
         if (const auto number = catalogue::Группа1(ToView(*group))) Текст5->setText(ToQString(*number));
     }
-    Список1->clear();  // 2
-    // 3
+    // The list refilled with every material of that group, or of all groups
+    // for group 0.
+    Список1->clear();
     const QString filter = Текст5->text();
     AppendNames(*Список1, [&](const catalogue::AppendName& append) {
         catalogue::ListMaterialsOfGroup(ToView(filter), append);
     });
-    Текст1->clear();  // 4
-    Текст3->clear();  // 5
-    Текст4->setText(CaptionPrefix + SelectedText(*Комбо1).value_or(QString()));  // 6
+    // No search text, no density, and the caption names the chosen group.
+    Текст1->clear();
+    Текст3->clear();
+    Текст4->setText(CaptionPrefix + SelectedText(*Комбо1).value_or(QString()));
 }
 
 void Форма1::ShowChosenMaterial() {
+    // The chosen material's group number into Текст2, its density into Текст3.
     const QString material = SelectedText(*Список1).value_or(QString());
-    if (const auto number = catalogue::FindMaterialGroup(ToView(material))) Текст2->setText(ToQString(*number));  // 1
-    if (const auto density = catalogue::FindMaterialDensity(ToView(material))) Текст3->setText(ToQString(*density));  // 2
+    if (const auto number = catalogue::FindMaterialGroup(ToView(material))) Текст2->setText(ToQString(*number));
+    if (const auto density = catalogue::FindMaterialDensity(ToView(material))) Текст3->setText(ToQString(*density));
+    // The caption names the group of that number, after "Группа: ".
     const QString number = Текст2->text();
-    if (const auto name = catalogue::Группа(ToView(number))) Текст4->setText(ToQString(*name));  // 3
-    Текст4->setText(CaptionPrefix + Текст4->text());  // 4
+    if (const auto name = catalogue::Группа(ToView(number))) Текст4->setText(ToQString(*name));
+    Текст4->setText(CaptionPrefix + Текст4->text());
 }
 
 void Форма1::RunSearch() {
-    Список1->clear();  // 1
-    // 2
+    // The list refilled with every material whose name begins with the text.
+    Список1->clear();
     const QString text = Текст1->text();
     AppendNames(*Список1, [&](const catalogue::AppendName& append) {
         catalogue::ListMaterialsByPrefix(ToView(text), append);
     });
-    Текст3->clear();                       // 3
-    Текст4->clear();                       // 4
-    Текст5->setText(QStringLiteral("0"));  // 5
+    // No density, no caption, and the group filter back to all groups.
+    Текст3->clear();
+    Текст4->clear();
+    Текст5->setText(QStringLiteral("0"));
 }

@@ -1,7 +1,17 @@
 #include "ui/main_window/layout_main_window.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWindowStateChangeEvent>
 #include <cmath>
 #include <functional>
+
+#include "ui/main_window/main_window.h"
+#include "ui/platform/list_rows.h"
+#include "ui/platform/window_frame.h"
+#include "ui/widgets/image_control.h"
 
 namespace ui {
 
@@ -49,3 +59,64 @@ void LayoutMainWindow(LayoutSurface& s) {
 }
 
 }  // namespace ui
+
+namespace {
+
+// The layout's view of the main window: twips as the controls report them.
+class WindowSurface : public ui::LayoutSurface {
+public:
+    WindowSurface(QWidget& window, const Форма1::Controls& controls) : window_(window), c_(controls) {}
+
+    // A minimised window reports no size and takes none (setting it is
+    // refused), so the layout ends at its first step and moves nothing.
+    float WindowWidth() const override { return window_.isMinimized() ? 0.0f : ui::OuterWidthTwips(window_); }
+    float WindowHeight() const override { return window_.isMinimized() ? 0.0f : ui::OuterHeightTwips(window_); }
+    bool SetWindowWidth(float twips) override { return ui::SetOuterWidthTwips(window_, twips); }
+    bool SetWindowHeight(float twips) override { return ui::SetOuterHeightTwips(window_, twips); }
+    float Get(ui::LayoutControl c, ui::Edge e) const override { return ui::ControlTwips(Control(c), e); }
+    bool Set(ui::LayoutControl c, ui::Edge e, float twips) override {
+        if (e == ui::Edge::Height && (c == ui::LayoutControl::Комбо1 || c == ui::LayoutControl::Список1))
+            return ui::SetListHeightTwips(static_cast<QListWidget&>(Control(c)), twips);
+        return ui::SetControlTwips(Control(c), e, twips);
+    }
+
+private:
+    QWidget& Control(ui::LayoutControl c) const {
+        using C = ui::LayoutControl;
+        switch (c) {
+            case C::Комбо1: return *c_.Комбо1;
+            case C::Список1: return *c_.Список1;
+            case C::Текст1: return *c_.Текст1;
+            case C::Текст3: return *c_.Текст3;
+            case C::Текст4: return *c_.Текст4;
+            case C::Метка1: return *c_.Метка1;
+            case C::Метка2: return *c_.Метка2;
+            case C::Изображение1: return *c_.Изображение1;
+            case C::Изображение2: return *c_.Изображение2;
+            case C::Изображение3: return *c_.Изображение3;
+            case C::Комманда1: return *c_.Комманда1;
+        }
+        return *c_.Список1;
+    }
+
+    QWidget& window_;
+    const Форма1::Controls& c_;
+};
+
+}  // namespace
+
+void Форма1::LayoutMainWindow() {
+    WindowSurface surface(*this, controls());
+    ui::LayoutMainWindow(surface);
+}
+
+void Форма1::resizeEvent(QResizeEvent*) { LayoutMainWindow(); }
+
+// Restoring a minimised window lays it out for the size it has then, as a
+// resize does: whatever resized it while it was minimised moved nothing.
+void Форма1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() &&
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
+        LayoutMainWindow();
+    QWidget::changeEvent(event);
+}

@@ -2,7 +2,10 @@
 // The main window's layout: keeps the window at least 6500 x 2500 twips
 // (outer size) and fits the lists and the density row to its size.
 //
-//   LayoutMainWindow(surface);   // surface: the window, or a model of it
+//   ui::LayoutMainWindow(surface);   // surface: the window, or a model of it
+//
+// Форма1::LayoutMainWindow, the window's resize handler, runs it on the
+// window itself; tests run it on an exact model of the controls.
 //
 // Every step reads what it needs at that moment from the surface, so a value
 // that the window adjusted when it was set (to whole pixels, say) is used as

@@ -3,46 +3,63 @@
 // the density field with its unit caption, the group caption, the exit
 // picture and the "?" button.
 //
-//   Форма1 window;            // creates the controls and runs LoadMainWindow
-//   window.show();            // centred, laid out, Текст1 has the focus
+//   Форма1 window;                                         // creates the controls and runs LoadMainWindow
+//   window.SetShowAboutWindow(&Форма2::ShowAboutWindow);   // what the "?" button opens
+//   window.show();                                         // centred, laid out, Текст1 has the focus
 //
-// The window's state lies in its controls. The handlers are public so that
-// tests can drive them as the events do. ShowAboutWindow is what the "?"
-// button runs (nothing until it is set); exitAction is how ExitProgram ends
-// the program (at once, by default).
+// The window's state lies in its controls, which are its own; controls()
+// gives them to tests and benchmarks, which drive them as the user does. The
+// handlers are public so that tests can also run them as the events do.
+//
+// main_window.cpp builds the controls and wires their events to the
+// handlers; start_up_and_shutdown.cpp holds the load, unload and exit
+// handlers, catalogue_handlers.cpp the handlers that list and show the
+// catalogue, layout_main_window.cpp the resize handler.
 #include <QWidget>
 #include <filesystem>
 #include <functional>
 
 #include "ui/main_window/window_size_file.h"
 
+class ImageControl;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class ImageControl;
-class ExitImage;
 
-class Форма1 : public QWidget {
+// The main window's controls, in the order in which the window holds them.
+struct MainWindowControls {
+    QListWidget* Комбо1 = nullptr;         // the group list
+    QPushButton* Комманда1 = nullptr;      // "?": opens the about window
+    QLineEdit* Текст5 = nullptr;           // hidden: the chosen group's number
+    QLineEdit* Текст3 = nullptr;           // the density field
+    QLineEdit* Текст2 = nullptr;           // hidden: the chosen material's group number
+    QListWidget* Список1 = nullptr;        // the material list
+    QLineEdit* Текст1 = nullptr;           // the search box
+    ImageControl* Изображение3 = nullptr;  // the unit caption
+    ImageControl* Изображение1 = nullptr;  // the pressed exit door, hidden
+    ImageControl* Изображение2 = nullptr;  // the exit door
+    ImageControl* Picture1 = nullptr;      // the background tile
+    QLabel* Текст4 = nullptr;              // the group caption
+    QLabel* Метка3 = nullptr;              // "Выберите группу или ..."
+    QLabel* Метка2 = nullptr;              // "... введите начальные буквы (цифры) материала"
+    QLabel* Метка1 = nullptr;              // the density field's title
+};
+
+// The controls are a private base, so that the handlers name them as the
+// window's own and nothing outside can replace them.
+class Форма1 : public QWidget, private MainWindowControls {
 public:
+    using Controls = MainWindowControls;
+
     explicit Форма1(std::filesystem::path formDatPath = ui::DefaultFormDatPath(), QWidget* parent = nullptr);
 
-    // The controls, in the order in which the window holds them.
-    QListWidget* Комбо1;
-    QPushButton* Комманда1;
-    QLineEdit* Текст5;
-    QLineEdit* Текст3;
-    QLineEdit* Текст2;
-    QListWidget* Список1;
-    QLineEdit* Текст1;
-    ImageControl* Изображение3;
-    ImageControl* Изображение1;
-    ImageControl* Изображение2;
-    ImageControl* Picture1;
-    QLabel* Текст4;
-    QLabel* Метка3;
-    QLabel* Метка2;
-    QLabel* Метка1;
+    const Controls& controls() const { return *this; }
+
+    // What the "?" button runs; nothing until it is set.
+    void SetShowAboutWindow(std::function<void()> show);
+    // What ExitProgram runs; by default it ends the program at once.
+    void SetExitAction(std::function<void()> exit);
 
     // Start-up and the catalogue handlers.
     void LoadMainWindow();
@@ -56,11 +73,6 @@ public:
     void ExitProgram();
     void ShowItemTooltip(QListWidget& list, int button, int shift, float x, float y);
 
-    std::function<void()> ShowAboutWindow;
-    std::function<void()> exitAction;
-
-    const std::filesystem::path& FormDatPath() const { return formDatPath_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -71,8 +83,10 @@ protected:
 private:
     void CreateControls();
     void WireEvents();
-    void WireListTooltip(QListWidget& list);
+    static void EndProgramAtOnce();
 
     std::filesystem::path formDatPath_;
+    std::function<void()> showAboutWindow_;
+    std::function<void()> exitAction_ = EndProgramAtOnce;
     bool shownBefore_ = false;
 };

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "ui/platform/control_twips.h"
 #include "ui/widgets/image_control.h"
+#include "ui/widgets/pictures.h"
 
 ExitImage::ExitImage(ImageControl& изображение2, ImageControl& изображение1,
                      std::function<void()> onRelease, QObject* parent)
@@ -15,7 +17,6 @@ ExitImage::ExitImage(ImageControl& изображение2, ImageControl& изо
 void ExitImage::PressExitImage() {
     изображение2_.hide();
     изображение1_.show();
-    pressed_ = true;
 }
 
 bool ExitImage::eventFilter(QObject* watched, QEvent* event) {
@@ -37,4 +38,16 @@ bool ExitImage::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+ExitImagePair MakeExitImage(QWidget& window, float left, float top, std::function<void()> onRelease) {
+    ExitImagePair doors{};
+    doors.Изображение1 = new ImageControl(&window, QPixmap::fromImage(PressedExitDoorPicture()));
+    ui::PlaceControl(*doors.Изображение1, left, top, 480, 480);
+    doors.Изображение1->hide();
+    doors.Изображение2 = new ImageControl(&window, QPixmap::fromImage(ExitDoorPicture()));
+    ui::PlaceControl(*doors.Изображение2, left, top, 480, 480);
+    for (ImageControl* door : {doors.Изображение1, doors.Изображение2}) door->setAttribute(Qt::WA_NoMousePropagation);
+    new ExitImage(*doors.Изображение2, *doors.Изображение1, std::move(onRelease), &window);
+    return doors;
 }

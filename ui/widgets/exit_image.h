@@ -5,13 +5,14 @@
 // pointer is by then, runs the callback: the main window ends the program,
 // the about window closes itself.
 //
-//   exit_ = new ExitImage(*изображение2, *изображение1, [this] { ExitProgram(); }, this);
+//   const ExitImagePair doors = MakeExitImage(*this, 9240, 4440, [this] { ExitProgram(); });
 //
 // Only Изображение2 takes mouse presses; Изображение1 has no handler.
 #include <QObject>
 #include <functional>
 
 class ImageControl;
+class QWidget;
 
 class ExitImage : public QObject {
 public:
@@ -20,7 +21,6 @@ public:
 
     // Hides Изображение2, shows Изображение1.
     void PressExitImage();
-    bool Pressed() const { return pressed_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,6 +29,17 @@ private:
     ImageControl& изображение2_;
     ImageControl& изображение1_;
     std::function<void()> onRelease_;
-    bool pressed_ = false;
     bool waitingForRelease_ = false;
 };
+
+struct ExitImagePair {
+    ImageControl* Изображение2;  // the exit door, shown
+    ImageControl* Изображение1;  // the pressed exit door, hidden
+};
+
+// Builds a window's exit picture-button: Изображение1 and then Изображение2,
+// both 480 x 480 twips with their top-left corner at left, top (twips), and
+// the ExitImage that runs onRelease, a child of the window. Neither image
+// hands a mouse event on to the window beneath it, so a press or a move there
+// never reaches the window's own handlers.
+ExitImagePair MakeExitImage(QWidget& window, float left, float top, std::function<void()> onRelease);

@@ -1,11 +1,12 @@
 #include "ui/widgets/pictures.h"
 
-#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
 #include <cmath>
+
+#include "ui/widgets/design_font.h"
 
 namespace {
 
@@ -121,8 +122,7 @@ QImage UnitCaptionPicture() {
     };
     const std::array<Piece, 5> pieces{{{u"(г/см", false}, {u"3", true}, {u" или кг/дм", false},
                                        {u"3", true}, {u")", false}}};
-    QFont normal(QStringLiteral("Liberation Sans"));
-    normal.setBold(true);
+    QFont normal = ui::DesignFont(9.75, true);  // sized in pixels below, from 13 px down
     QFont small = normal;
     int size = 13;
     int width = 0;

@@ -1,37 +1,39 @@
-// ShowItemTooltip: a list's tooltip names the item under the pointer.
+#include "ui/widgets/list_tooltip.h"
+
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <cstdint>
 
-#include "ui/widgets/event_hook.h"
-#include "ui/main_window/main_window.h"
 #include "ui/platform/list_item_at.h"
 #include "ui/platform/mouse_state.h"
 #include "ui/platform/twips.h"
+#include "ui/widgets/event_hook.h"
 
-void Форма1::ShowItemTooltip(QListWidget& list, int button, int /*shift*/, float x, float y) {
+namespace ui {
+
+void NameItemUnderPointer(QListWidget& list, int button, float x, float y) {
     if (button != 0) return;  // a held button keeps the tooltip as it is
-    const auto px = static_cast<std::int32_t>(ui::RoundHalfEven(x / ui::TwipsPerPixelX(*this)));
-    const auto py = static_cast<std::int32_t>(ui::RoundHalfEven(y / ui::TwipsPerPixelY(*this)));
+    const auto px = static_cast<std::int32_t>(RoundHalfEven(x / TwipsPerPixelX(list)));
+    const auto py = static_cast<std::int32_t>(RoundHalfEven(y / TwipsPerPixelY(list)));
     const auto packed = static_cast<std::int32_t>(static_cast<std::uint32_t>(py) * 65536u + static_cast<std::uint32_t>(px));
-    const std::int32_t r = ui::ListItemFromPoint(list, packed);
+    const std::int32_t r = ListItemFromPoint(list, packed);
     if (r >= 0 && r <= static_cast<std::int16_t>(list.count()) - 1)
         list.setToolTip(list.item(r)->text());
     else
         list.setToolTip(QString());
 }
 
-void Форма1::WireListTooltip(QListWidget& list) {
+void AttachListTooltip(QListWidget& list, ListMouseMove onMove) {
     QWidget& items = *list.viewport();
     items.setMouseTracking(true);
-    new EventHook(items, [this, &list](QEvent* e) {
+    new EventHook(items, [&list, onMove = std::move(onMove)](QEvent* e) {
         if (e->type() == QEvent::MouseMove) {
             const auto* move = static_cast<QMouseEvent*>(e);
             const QPointF pos = move->position();
-            ShowItemTooltip(list, ui::ButtonMask(move->buttons()), ui::ShiftMask(move->modifiers()), static_cast<float>(pos.x() * ui::TwipsPerPixelX(*this)),
-                            static_cast<float>(pos.y() * ui::TwipsPerPixelY(*this)));
+            onMove(list, ButtonMask(move->buttons()), ShiftMask(move->modifiers()),
+                   static_cast<float>(pos.x() * TwipsPerPixelX(list)), static_cast<float>(pos.y() * TwipsPerPixelY(list)));
         } else if (e->type() == QEvent::ToolTip) {
             // The list's own tooltip text, not a tooltip of the item.
             const auto* help = static_cast<QHelpEvent*>(e);
@@ -44,3 +46,5 @@ void Форма1::WireListTooltip(QListWidget& list) {
         return false;
     });
 }
+
+}  // namespace ui

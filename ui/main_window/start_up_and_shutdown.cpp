@@ -1,0 +1,69 @@
+// The main window's start-up and shutdown: LoadMainWindow reads the window
+// size from Form.dat and fills the controls, the first show centres the
+// window, SaveWindowSize writes the size back when the window is closed
+// through its frame, and ExitProgram ends the program without writing it.
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "catalogue/groups.h"
+#include "ui/main_window/main_window.h"
+#include "ui/platform/control_twips.h"
+#include "ui/platform/window_frame.h"
+#include "ui/platform/window_placement.h"
+#include "ui/widgets/utf16_text.h"
+
+void Форма1::LoadMainWindow() {
+    // The window size from Form.dat, or 10000 x 6000 twips when the file
+    // gives none that the window takes.
+    const std::optional<ui::StoredWindowSize> stored = ui::ReadWindowSize(formDatPath_);
+    if (!stored || !ui::SetOuterWidthTwips(*this, stored->width) ||
+        !ui::SetOuterHeightTwips(*this, stored->height)) {
+        ui::SetOuterWidthTwips(*this, ui::DefaultWindowWidth);
+        ui::SetOuterHeightTwips(*this, ui::DefaultWindowHeight);
+    }
+    // The search box, the density field and the group caption start empty.
+    Текст1->clear();
+    Текст3->clear();
+    Текст4->clear();
+    // Selecting "Все группы" runs ChooseGroup before this returns, which
+    // lists the whole catalogue and sets the group caption.
+    const QList<QListWidgetItem*> all =
+        Комбо1->findItems(ui::ToQString(catalogue::GroupTable[catalogue::AllGroups].name), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!all.isEmpty()) Комбо1->setCurrentItem(all.front());
+    // The group caption stands 520 twips from the top from now on.
+    ui::SetControlTwips(*Текст4, ui::Edge::Top, 520);
+}
+
+void Форма1::showEvent(QShowEvent* event) {
+    if (!shownBefore_ && !event->spontaneous()) {
+        shownBefore_ = true;
+        ui::CentreOnScreen(*this);
+    }
+    QWidget::showEvent(event);
+}
+
+void Форма1::SaveWindowSize() {
+    ui::WriteWindowSize(formDatPath_, ui::OuterWidthTwips(*this), ui::OuterHeightTwips(*this));
+}
+
+// Closing through the frame (close button, system menu, Alt+F4).
+void Форма1::closeEvent(QCloseEvent* event) {
+    SaveWindowSize();
+    event->accept();
+}
+
+void Форма1::ExitProgram() {
+    if (exitAction_) exitAction_();
+}
+
+// Ends the program at once, about window included: no unload handler runs and
+// Form.dat is not written.
+void Форма1::EndProgramAtOnce() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
