@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : name, nullptr};
     QApplication app(qtArgc, qtArgv);
     Форма1 window;
-    window.SetShowAboutWindow(ShowAboutWindow);  // the "?" button
+    window.SetShowAboutWindow(&Форма2::ShowAboutWindow);  // the "?" button
     window.show();
     return app.exec();
 }

@@ -51,11 +51,12 @@ void CommitFromInputMethod(QWidget& box, const QString& text) {
 
 QString PlainText(const QTextEdit* box) { return box->toPlainText(); }
 
-std::vector<AboutWindow*> OpenAboutWindows() {
-    std::vector<AboutWindow*> open;
+// The about windows shown: the top-level windows with the about window's
+// caption.
+std::vector<QWidget*> OpenAboutWindows() {
+    std::vector<QWidget*> open;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* about = dynamic_cast<AboutWindow*>(w); about != nullptr && about->isVisible())
-            open.push_back(about);
+        if (w->windowTitle() == QStringLiteral(u"Форма2") && w->isVisible()) open.push_back(w);
     return open;
 }
 
@@ -67,13 +68,13 @@ protected:
         if (Форма2* about = Форма2::Existing(); about != nullptr && about->Window() != nullptr)
             about->CloseAboutWindow();
         QApplication::processEvents();
-        ShowAboutWindow();
+        Форма2::ShowAboutWindow();
         object = Форма2::Existing();
         ASSERT_NE(object, nullptr);
         window = object->Window();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        object->Dragging = 0;
+        object->DragAboutWindow(0, 0, 0.0f, 0.0f);  // a move with no button ends any drag
         pointer = window->pos() + QPoint(5, 100);  // over the pink background
     }
 
@@ -113,8 +114,10 @@ protected:
         QTest::mouseMove(window->windowHandle(), Local());
     }
 
+    const Форма2::Controls& controls() const { return object->controls(); }
+
     Форма2* object = nullptr;
-    AboutWindow* window = nullptr;
+    QWidget* window = nullptr;
     QPoint pointer;
     Qt::MouseButtons held;
 };
@@ -124,92 +127,92 @@ TEST_F(AboutWindowTest, IsBuiltAsDesigned) {
     EXPECT_EQ(window->parentWidget(), nullptr);
     EXPECT_FALSE(window->isModal());
     EXPECT_EQ(window->size(), QSize(465, 313));  // 6975 x 4695 twips at 15 twips per pixel
-    EXPECT_EQ(window->Метка1->text(), QStringLiteral(u"Тарвелина v.1.1"));
-    EXPECT_EQ(window->Метка5->text(), QStringLiteral(u"от 27.02.2006 г."));
+    EXPECT_EQ(controls().Метка1->text(), QStringLiteral(u"Тарвелина v.1.1"));
+    EXPECT_EQ(controls().Метка5->text(), QStringLiteral(u"от 27.02.2006 г."));
     // The licence's lines end in CR LF; the box shows each as one line break.
     const QString licence = ui::LicenceAgreement();
     EXPECT_EQ(licence.count(QStringLiteral("\r\n")), licence.count(QLatin1Char('\n')));
     EXPECT_EQ(licence.count(QStringLiteral("\r\n")), licence.count(QLatin1Char('\r')));
-    EXPECT_EQ(PlainText(window->Текст1), QString(licence).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    EXPECT_EQ(PlainText(window->Текст3), ui::AdvertText());
-    EXPECT_EQ(window->Текст2->text(), ui::AuthorEmail());
-    EXPECT_EQ(window->Метка3->text(), ui::AuthorLine());
-    EXPECT_EQ(window->Метка2->text(), ui::AdvertHeading());
-    EXPECT_EQ(window->Текст2->parentWidget(), window->Рамка1);
-    EXPECT_EQ(window->Метка3->parentWidget(), window->Рамка1);
-    EXPECT_EQ(window->Рамка1->geometry(), QRect(264, 96, 145, 57));
-    EXPECT_EQ(window->Изображение2->geometry(), QRect(424, 120, 32, 32));
-    EXPECT_FALSE(window->Picture1->isVisible());
-    EXPECT_FALSE(window->Изображение1->isVisible());
-    EXPECT_TRUE(window->Изображение2->isVisible());
+    EXPECT_EQ(PlainText(controls().Текст1), QString(licence).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(PlainText(controls().Текст3), ui::AdvertText());
+    EXPECT_EQ(controls().Текст2->text(), ui::AuthorEmail());
+    EXPECT_EQ(controls().Метка3->text(), ui::AuthorLine());
+    EXPECT_EQ(controls().Метка2->text(), ui::AdvertHeading());
+    EXPECT_EQ(controls().Текст2->parentWidget(), controls().Рамка1);
+    EXPECT_EQ(controls().Метка3->parentWidget(), controls().Рамка1);
+    EXPECT_EQ(controls().Рамка1->geometry(), QRect(264, 96, 145, 57));
+    EXPECT_EQ(controls().Изображение2->geometry(), QRect(424, 120, 32, 32));
+    EXPECT_FALSE(controls().Picture1->isVisible());
+    EXPECT_FALSE(controls().Изображение1->isVisible());
+    EXPECT_TRUE(controls().Изображение2->isVisible());
     // The licence is longer than its box.
-    EXPECT_GT(window->Текст1->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(controls().Текст1->verticalScrollBar()->maximum(), 0);
     // The e-mail box takes text of any length.
     const QString longText(40000, QChar(u'ж'));
-    window->Текст2->setText(longText);
-    EXPECT_EQ(window->Текст2->text(), longText);
+    controls().Текст2->setText(longText);
+    EXPECT_EQ(controls().Текст2->text(), longText);
 }
 
 TEST_F(AboutWindowTest, TabMovesBetweenLicenceAndAdvertisementOnly) {
     window->activateWindow();
     QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), window->Текст1);
-    Key(*window->Текст1, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window->Текст3);
-    Key(*window->Текст3, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window->Текст1);
+    EXPECT_EQ(QApplication::focusWidget(), controls().Текст1);
+    Key(*controls().Текст1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), controls().Текст3);
+    Key(*controls().Текст3, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), controls().Текст1);
     // Текст2 takes the focus by a click only.
-    QTest::mouseClick(window->Текст2, Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), window->Текст2);
+    QTest::mouseClick(controls().Текст2, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), controls().Текст2);
 }
 
 TEST_F(AboutWindowTest, ShowingAgainKeepsOneWindow) {
-    ShowAboutWindow();
-    ShowAboutWindow();
+    Форма2::ShowAboutWindow();
+    Форма2::ShowAboutWindow();
     EXPECT_EQ(object->Window(), window);
-    EXPECT_EQ(OpenAboutWindows(), std::vector<AboutWindow*>{window});
+    EXPECT_EQ(OpenAboutWindows(), std::vector<QWidget*>{window});
 }
 
 TEST_F(AboutWindowTest, ReopeningBuildsItAfresh) {
     const QPoint defaultPlace = window->pos();
-    Type(*window->Текст3, QStringLiteral(u"ещё строка"));
-    window->Текст2->setFocus();
-    Type(*window->Текст2, QStringLiteral(u"ж"));
-    ASSERT_NE(PlainText(window->Текст3), ui::AdvertText());
-    ASSERT_NE(window->Текст2->text(), ui::AuthorEmail());
-    PointAt(*window->Метка1);  // moves the window off its default place
+    Type(*controls().Текст3, QStringLiteral(u"ещё строка"));
+    controls().Текст2->setFocus();
+    Type(*controls().Текст2, QStringLiteral(u"ж"));
+    ASSERT_NE(PlainText(controls().Текст3), ui::AdvertText());
+    ASSERT_NE(controls().Текст2->text(), ui::AuthorEmail());
+    PointAt(*controls().Метка1);  // moves the window off its default place
     Press(Qt::LeftButton);
     MoveTo(pointer + QPoint(1, 1));
     MoveTo(pointer + QPoint(30, 20));
     Release(Qt::LeftButton);
     ASSERT_NE(window->pos(), defaultPlace);
-    const auto dragging = object->Dragging;
-    const auto startX = object->DragStartX;
+    const auto dragging = object->dragState().Dragging;
+    const auto startX = object->dragState().DragStartX;
 
-    PointAt(*window->Изображение2);
+    PointAt(*controls().Изображение2);
     Press(Qt::LeftButton);
-    ASSERT_TRUE(window->Изображение1->isVisible());  // the pressed door
-    QPointer<AboutWindow> old = window;
+    ASSERT_TRUE(controls().Изображение1->isVisible());  // the pressed door
+    QPointer<QWidget> old = window;
     Release(Qt::LeftButton);
     EXPECT_EQ(object->Window(), nullptr);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
 
-    ShowAboutWindow();
+    Форма2::ShowAboutWindow();
     window = object->Window();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(PlainText(window->Текст3), ui::AdvertText());
-    EXPECT_EQ(window->Текст2->text(), ui::AuthorEmail());
-    EXPECT_TRUE(window->Изображение2->isVisible());
-    EXPECT_FALSE(window->Изображение1->isVisible());
+    EXPECT_EQ(PlainText(controls().Текст3), ui::AdvertText());
+    EXPECT_EQ(controls().Текст2->text(), ui::AuthorEmail());
+    EXPECT_TRUE(controls().Изображение2->isVisible());
+    EXPECT_FALSE(controls().Изображение1->isVisible());
     EXPECT_EQ(window->pos(), defaultPlace);
     // The drag state belongs to the object and outlives the window.
-    EXPECT_EQ(object->Dragging, dragging);
-    EXPECT_EQ(object->DragStartX, startX);
+    EXPECT_EQ(object->dragState().Dragging, dragging);
+    EXPECT_EQ(object->dragState().DragStartX, startX);
 }
 
 TEST_F(AboutWindowTest, LicenceBoxRefusesTypingButBackspace) {
-    QTextEdit& box = *window->Текст1;
+    QTextEdit& box = *controls().Текст1;
     box.setFocus();
     box.moveCursor(QTextCursor::End);
     const QString before = PlainText(&box);
@@ -223,30 +226,30 @@ TEST_F(AboutWindowTest, LicenceBoxRefusesTypingButBackspace) {
     Key(box, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
     EXPECT_EQ(PlainText(&box), before.chopped(1));
     // The other boxes take typing like any box, from an input method too.
-    window->Текст3->moveCursor(QTextCursor::End);
-    Type(*window->Текст3, QStringLiteral(u"ж"));
-    CommitFromInputMethod(*window->Текст3, QStringLiteral(u"ю"));
-    EXPECT_EQ(PlainText(window->Текст3), ui::AdvertText() + QStringLiteral(u"жю"));
-    const QString advert = PlainText(window->Текст3);
-    Key(*window->Текст3, Qt::Key_Backspace, Qt::ControlModifier, QStringLiteral("\x7f"));
-    EXPECT_LT(PlainText(window->Текст3).size(), advert.size() - 1);  // a whole word went
+    controls().Текст3->moveCursor(QTextCursor::End);
+    Type(*controls().Текст3, QStringLiteral(u"ж"));
+    CommitFromInputMethod(*controls().Текст3, QStringLiteral(u"ю"));
+    EXPECT_EQ(PlainText(controls().Текст3), ui::AdvertText() + QStringLiteral(u"жю"));
+    const QString advert = PlainText(controls().Текст3);
+    Key(*controls().Текст3, Qt::Key_Backspace, Qt::ControlModifier, QStringLiteral("\x7f"));
+    EXPECT_LT(PlainText(controls().Текст3).size(), advert.size() - 1);  // a whole word went
 }
 
 TEST_F(AboutWindowTest, AnyButtonOnTheExitPictureCloses) {
     for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(b);
         if (window == nullptr) {
-            ShowAboutWindow();
+            Форма2::ShowAboutWindow();
             window = object->Window();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         }
-        PointAt(*window->Изображение2);
+        PointAt(*controls().Изображение2);
         Press(b);
-        EXPECT_TRUE(window->Изображение1->isVisible());
-        EXPECT_FALSE(window->Изображение2->isVisible());
+        EXPECT_TRUE(controls().Изображение1->isVisible());
+        EXPECT_FALSE(controls().Изображение2->isVisible());
         EXPECT_EQ(object->Window(), window);  // the press alone does not close
         // The closed window deletes itself: held by a guard that knows when.
-        const QPointer<AboutWindow> closed = window;
+        const QPointer<QWidget> closed = window;
         Release(b);
         window = nullptr;
         EXPECT_EQ(object->Window(), nullptr);
@@ -255,7 +258,7 @@ TEST_F(AboutWindowTest, AnyButtonOnTheExitPictureCloses) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(closed.isNull());
     }
-    ShowAboutWindow();
+    Форма2::ShowAboutWindow();
     window = object->Window();
 }
 
@@ -309,15 +312,15 @@ TEST_F(AboutWindowTest, BackgroundIsOneRowOfStrips) {
 // moves the window by the pointer's movement, step by step.
 TEST_F(AboutWindowTest, LeftButtonDragMovesTheWindowStepByStep) {
     std::vector<std::pair<const char*, QWidget*>> sources{
-        {"background", nullptr},    {"Метка1", window->Метка1}, {"Метка2", window->Метка2},
-        {"Метка3", window->Метка3}, {"Метка5", window->Метка5}, {"Рамка1", window->Рамка1}};
+        {"background", nullptr},    {"Метка1", controls().Метка1}, {"Метка2", controls().Метка2},
+        {"Метка3", controls().Метка3}, {"Метка5", controls().Метка5}, {"Рамка1", controls().Рамка1}};
     // Метка5 lies within Метка1 and above it.
     for (auto [name, control] : sources) {
         SCOPED_TRACE(name);
         if (control != nullptr) {
             PointAt(*control);
             // On the frame, a spot beside its text box and label.
-            if (control == window->Рамка1) MoveTo(window->pos() + QPoint(268, 144));
+            if (control == controls().Рамка1) MoveTo(window->pos() + QPoint(268, 144));
         } else {
             MoveTo(window->pos() + QPoint(5, 100));
         }
@@ -328,7 +331,7 @@ TEST_F(AboutWindowTest, LeftButtonDragMovesTheWindowStepByStep) {
         // The first move with the button down starts the drag where the
         // pointer is then, moving nothing.
         MoveTo(pointer + QPoint(1, 1));
-        EXPECT_EQ(object->Dragging, -1);
+        EXPECT_EQ(object->dragState().Dragging, -1);
         EXPECT_EQ(window->pos(), start);
         // 300 twips to the right and 150 down, in five steps.
         for (int step = 1; step <= 5; ++step) {
@@ -338,9 +341,9 @@ TEST_F(AboutWindowTest, LeftButtonDragMovesTheWindowStepByStep) {
         Release(Qt::LeftButton);
         EXPECT_EQ(window->pos(), start + QPoint(20, 10));
         // The release alone does not end the drag; a move with no button does.
-        EXPECT_EQ(object->Dragging, -1);
+        EXPECT_EQ(object->dragState().Dragging, -1);
         MoveTo(pointer + QPoint(3, 3));
-        EXPECT_EQ(object->Dragging, 0);
+        EXPECT_EQ(object->dragState().Dragging, 0);
         EXPECT_EQ(window->pos(), start + QPoint(20, 10));
     }
 }
@@ -352,7 +355,7 @@ TEST_F(AboutWindowTest, RightOrBothButtonsEndADragAndMoveNothing) {
     MoveTo(pointer + QPoint(0, 10));
     MoveTo(pointer + QPoint(0, 10));
     EXPECT_EQ(window->pos(), start);
-    EXPECT_EQ(object->Dragging, 0);
+    EXPECT_EQ(object->dragState().Dragging, 0);
     Release(Qt::RightButton);
 
     // The right button joins a left-button drag under way.
@@ -363,12 +366,12 @@ TEST_F(AboutWindowTest, RightOrBothButtonsEndADragAndMoveNothing) {
     ASSERT_EQ(dragged, start + QPoint(6, 0));
     Press(Qt::RightButton);
     MoveTo(pointer + QPoint(10, 10));
-    EXPECT_EQ(object->Dragging, 0);
+    EXPECT_EQ(object->dragState().Dragging, 0);
     EXPECT_EQ(window->pos(), dragged);
     Release(Qt::RightButton);
     // Left alone again: a new drag starts at the pointer's new place.
     MoveTo(pointer + QPoint(5, 5));
-    EXPECT_EQ(object->Dragging, -1);
+    EXPECT_EQ(object->dragState().Dragging, -1);
     EXPECT_EQ(window->pos(), dragged);
     MoveTo(pointer + QPoint(5, 5));
     EXPECT_EQ(window->pos(), dragged + QPoint(5, 5));
@@ -376,9 +379,9 @@ TEST_F(AboutWindowTest, RightOrBothButtonsEndADragAndMoveNothing) {
 }
 
 TEST_F(AboutWindowTest, PressOnATextBoxNeverDrags) {
-    for (QWidget* box : {static_cast<QWidget*>(window->Текст1), static_cast<QWidget*>(window->Текст3),
-                         static_cast<QWidget*>(window->Текст2)}) {
-        SCOPED_TRACE(box == window->Текст1 ? "Текст1" : box == window->Текст3 ? "Текст3" : "Текст2");
+    for (QWidget* box : {static_cast<QWidget*>(controls().Текст1), static_cast<QWidget*>(controls().Текст3),
+                         static_cast<QWidget*>(controls().Текст2)}) {
+        SCOPED_TRACE(box == controls().Текст1 ? "Текст1" : box == controls().Текст3 ? "Текст3" : "Текст2");
         PointAt(*box);
         const QPoint start = window->pos();
         Press(Qt::LeftButton);
@@ -387,21 +390,21 @@ TEST_F(AboutWindowTest, PressOnATextBoxNeverDrags) {
         MoveTo(window->pos() + QPoint(5, 100));
         MoveTo(pointer + QPoint(7, 3));
         EXPECT_EQ(window->pos(), start);
-        EXPECT_EQ(object->Dragging, 0);
+        EXPECT_EQ(object->dragState().Dragging, 0);
         Release(Qt::LeftButton);
     }
 }
 
 TEST_F(AboutWindowTest, PressOnTheExitPictureNeverDrags) {
-    PointAt(*window->Изображение2);
+    PointAt(*controls().Изображение2);
     const QPoint start = window->pos();
     Press(Qt::LeftButton);
     for (int step = 0; step < 4; ++step) MoveTo(pointer + QPoint(-7, 3));
     EXPECT_EQ(window->pos(), start);
-    EXPECT_EQ(object->Dragging, 0);
+    EXPECT_EQ(object->dragState().Dragging, 0);
     Release(Qt::LeftButton);
     EXPECT_EQ(object->Window(), nullptr);  // the release still closes
-    ShowAboutWindow();
+    Форма2::ShowAboutWindow();
     window = object->Window();
 }
 
@@ -409,17 +412,17 @@ TEST_F(AboutWindowTest, PressOnTheExitPictureNeverDrags) {
 // state is left as it was.
 TEST_F(AboutWindowTest, MinimisedOrMaximisedWindowIsNotDragged) {
     for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+        // A drag under way from 75, 1500 twips, begun in the normal state
+        // where the pointer is, so that it moves nothing yet.
+        object->DragAboutWindow(1, 0, 75.0f, 1500.0f);
         window->setWindowState(state);
         const QPoint start = window->pos();
-        object->Dragging = -1;
-        object->DragStartX = 75;
-        object->DragStartY = 1500;
         object->DragAboutWindow(1, 0, 375.0f, 1800.0f);
         object->DragAboutWindow(0, 0, 375.0f, 1800.0f);
         EXPECT_EQ(window->pos(), start);
-        EXPECT_EQ(object->Dragging, -1);
-        EXPECT_EQ(object->DragStartX, 75);
-        EXPECT_EQ(object->DragStartY, 1500);
+        EXPECT_EQ(object->dragState().Dragging, -1);
+        EXPECT_EQ(object->dragState().DragStartX, 75);
+        EXPECT_EQ(object->dragState().DragStartY, 1500);
         window->setWindowState(Qt::WindowNoState);
     }
     // In the normal state the same step moves it by 300 x 300 twips.
@@ -432,17 +435,17 @@ TEST_F(AboutWindowTest, MinimisedOrMaximisedWindowIsNotDragged) {
 // so the step that begins a drag moves by less than half a twip.
 TEST_F(AboutWindowTest, DragStartRoundsHalfToEven) {
     object->DragAboutWindow(1, 0, 22.5f, 37.5f);
-    EXPECT_EQ(object->DragStartX, 22);
-    EXPECT_EQ(object->DragStartY, 38);
+    EXPECT_EQ(object->dragState().DragStartX, 22);
+    EXPECT_EQ(object->dragState().DragStartY, 38);
     object->DragAboutWindow(0, 0, 0.0f, 0.0f);
     object->DragAboutWindow(1, 0, 7.5f, 8.5f);
-    EXPECT_EQ(object->DragStartX, 8);
-    EXPECT_EQ(object->DragStartY, 8);
+    EXPECT_EQ(object->dragState().DragStartX, 8);
+    EXPECT_EQ(object->dragState().DragStartY, 8);
     // A first move far outside the window keeps the start within 16 bits.
     object->DragAboutWindow(0, 0, 0.0f, 0.0f);
     object->DragAboutWindow(1, 0, 1.0e6f, -1.0e6f);
-    EXPECT_EQ(object->DragStartX, 32767);
-    EXPECT_EQ(object->DragStartY, -32768);
+    EXPECT_EQ(object->dragState().DragStartX, 32767);
+    EXPECT_EQ(object->dragState().DragStartY, -32768);
 }
 
 }  // namespace

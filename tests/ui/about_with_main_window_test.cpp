@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "ui/about_window/about_window.h"
-#include "ui/widgets/image_control.h"
 #include "ui/main_window/main_window.h"
+#include "ui/widgets/image_control.h"
 
 namespace {
 
@@ -25,32 +25,35 @@ std::filesystem::path FreshFormDat(const char* name) {
     return dir / "Form.dat";
 }
 
+// The about windows shown: the top-level windows with the about window's
+// caption.
 int OpenAboutWindows() {
     int open = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (dynamic_cast<AboutWindow*>(w) != nullptr && w->isVisible()) ++open;
+        if (w->windowTitle() == QStringLiteral(u"Форма2") && w->isVisible()) ++open;
     return open;
 }
 
-// The exit picture of the about window, pressed and released with `button`.
-void ClickExitPicture(AboutWindow& about, Qt::MouseButton button) {
-    const QPoint at = about.Изображение2->geometry().center();
-    QTest::mousePress(about.windowHandle(), button, {}, at);
-    QTest::mouseRelease(about.windowHandle(), button, {}, at);
+// The exit picture of the open about window, pressed and released with
+// `button`.
+void ClickExitPicture(Форма2& about, Qt::MouseButton button) {
+    const QPoint at = about.controls().Изображение2->geometry().center();
+    QTest::mousePress(about.Window()->windowHandle(), button, {}, at);
+    QTest::mouseRelease(about.Window()->windowHandle(), button, {}, at);
 }
 
 TEST(AboutWindowFromMainWindow, TwoClicksOnQuestionMarkGiveOneWindow) {
     const auto formDat = FreshFormDat("two_clicks");
     {
         Форма1 main(formDat);
-        main.SetShowAboutWindow(ShowAboutWindow);  // as the program wires it
+        main.SetShowAboutWindow(&Форма2::ShowAboutWindow);  // as the program wires it
         main.SetExitAction([] {});
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
 
         QTest::mouseClick(main.controls().Комманда1, Qt::LeftButton);
         ASSERT_NE(Форма2::Existing(), nullptr);
-        AboutWindow* first = Форма2::Existing()->Window();
+        QWidget* first = Форма2::Existing()->Window();
         ASSERT_NE(first, nullptr);
         QTest::mouseClick(main.controls().Комманда1, Qt::LeftButton);
         EXPECT_EQ(Форма2::Existing()->Window(), first);
@@ -60,7 +63,7 @@ TEST(AboutWindowFromMainWindow, TwoClicksOnQuestionMarkGiveOneWindow) {
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_TRUE(main.isEnabled());
 
-        ClickExitPicture(*first, Qt::LeftButton);
+        ClickExitPicture(*Форма2::Existing(), Qt::LeftButton);
         EXPECT_EQ(Форма2::Existing()->Window(), nullptr);
         EXPECT_EQ(OpenAboutWindows(), 0);
         QTest::mouseClick(main.controls().Комманда1, Qt::LeftButton);
@@ -77,7 +80,7 @@ TEST(AboutWindowFromMainWindow, TwoClicksOnQuestionMarkGiveOneWindow) {
 TEST(AboutWindowFromMainWindow, ProgramRunsUntilTheAboutWindowCloses) {
     const auto formDat = FreshFormDat("keeps_running");
     Форма1 main(formDat);
-    main.SetShowAboutWindow(ShowAboutWindow);
+    main.SetShowAboutWindow(&Форма2::ShowAboutWindow);
     int exits = 0;
     main.SetExitAction([&exits] { ++exits; });
     main.show();
@@ -92,8 +95,8 @@ TEST(AboutWindowFromMainWindow, ProgramRunsUntilTheAboutWindowCloses) {
     QTimer::singleShot(0, [&] { mainClosed = main.close(); });  // as the frame's close button does
     QTimer::singleShot(50, [&] {
         runningWithAboutAlone = !main.isVisible() && OpenAboutWindows() == 1;
-        if (AboutWindow* about = Форма2::Existing()->Window()) {
-            ClickExitPicture(*about, Qt::RightButton);
+        if (Форма2::Existing()->Window() != nullptr) {
+            ClickExitPicture(*Форма2::Existing(), Qt::RightButton);
             aboutClosedByPicture = true;
         }
     });

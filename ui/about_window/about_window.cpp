@@ -1,8 +1,5 @@
 #include "ui/about_window/about_window.h"
 
-#include <algorithm>
-
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,21 +7,22 @@
 #include <QPainter>
 #include <QTextEdit>
 #include <QTextOption>
+#include <algorithm>
 #include <limits>
 
-#include "ui/about_window/strip_picture.h"
 #include "ui/about_window/about_texts.h"
-#include "ui/widgets/background_tile.h"
-#include "ui/widgets/design_font.h"
-#include "ui/widgets/exit_image.h"
-#include "ui/widgets/image_control.h"
-#include "ui/widgets/key_filter.h"
-#include "ui/widgets/pictures.h"
-#include "ui/widgets/palette_colour.h"
+#include "ui/about_window/strip_picture.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/mouse_state.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
+#include "ui/widgets/background_tile.h"
+#include "ui/widgets/design_font.h"
+#include "ui/widgets/event_hook.h"
+#include "ui/widgets/exit_image.h"
+#include "ui/widgets/image_control.h"
+#include "ui/widgets/key_filter.h"
+#include "ui/widgets/palette_colour.h"
 
 namespace {
 
@@ -80,29 +78,53 @@ std::int16_t ToDragStart(float twips) {
 
 }  // namespace
 
-// The one object of the run; never discarded.
-static Форма2* theObject = nullptr;
+// The one object of the run. It owns no Qt object (its window, once opened,
+// belongs to the application), so it may outlive the application.
+Форма2& Форма2::Object() {
+    static Форма2 object;
+    return object;
+}
 
-AboutWindow::AboutWindow(Форма2& owner) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), owner_(owner) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral(u"Форма2"));
-    setMouseTracking(true);
-    setFont(ui::DesignFont(8.0, false));  // the default font of the controls that set none
-    ui::SetOuterWidthTwips(*this, 6975.0f);
-    ui::SetOuterHeightTwips(*this, 4695.0f);
-    setFixedSize(size());
+namespace {
+bool objectMade = false;  // by the first ShowAboutWindow
+}  // namespace
+
+void Форма2::ShowAboutWindow() {
+    objectMade = true;
+    Object().Show();
+}
+
+Форма2* Форма2::Existing() { return objectMade ? &Object() : nullptr; }
+
+void Форма2::Show() {
+    if (window_ == nullptr) BuildWindow();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+// The window with its eleven controls, as designed.
+void Форма2::BuildWindow() {
+    QWidget& w = *new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    window_ = &w;
+    w.setAttribute(Qt::WA_DeleteOnClose);
+    w.setWindowTitle(QStringLiteral(u"Форма2"));
+    w.setMouseTracking(true);
+    w.setFont(ui::DesignFont(8.0, false));  // the default font of the controls that set none
+    ui::SetOuterWidthTwips(w, 6975.0f);
+    ui::SetOuterHeightTwips(w, 4695.0f);
+    w.setFixedSize(w.size());
 
     // In the order in which the window holds them: the first one lies on top.
-    Текст3 = MakeMultiLineBox(this, ui::AdvertText());
+    Текст3 = MakeMultiLineBox(&w, ui::AdvertText());
     Текст3->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     ui::PlaceControl(*Текст3, 240, 2880, 6615, 1335);
 
-    Текст1 = MakeMultiLineBox(this, ui::LicenceAgreement());
+    Текст1 = MakeMultiLineBox(&w, ui::LicenceAgreement());
     Текст1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ui::PlaceControl(*Текст1, 240, 400, 3615, 2055);
-    ui::WireRefuseTyping(*Текст1);
 
-    Рамка1 = new QFrame(this);
+    Рамка1 = new QFrame(&w);
     Рамка1->setFrameShape(QFrame::Box);
     Рамка1->setFrameShadow(QFrame::Sunken);
     Рамка1->setAutoFillBackground(true);
@@ -121,23 +143,23 @@ AboutWindow::AboutWindow(Форма2& owner) : QWidget(nullptr, Qt::Window | Qt:
     Метка3 = MakeLabel(Рамка1, ui::AuthorLine(), Qt::AlignLeft);
     ui::PlaceControl(*Метка3, 240, 240, 2175, 255);
 
-    Метка2 = MakeLabel(this, ui::AdvertHeading(), Qt::AlignHCenter);
+    Метка2 = MakeLabel(&w, ui::AdvertHeading(), Qt::AlignHCenter);
     Метка2->setFont(ui::DesignFont(13.5, true));
     SetColour(*Метка2, QPalette::WindowText, Maroon);
     ui::PlaceControl(*Метка2, 120, 2520, 6735, 375);
 
-    const ExitImagePair doors = MakeExitImage(*this, 6360, 1800, [&owner] { owner.CloseAboutWindow(); });
+    const ExitImagePair doors = MakeExitImage(w, 6360, 1800, [this] { CloseAboutWindow(); });
     Изображение2 = doors.Изображение2;
     Изображение1 = doors.Изображение1;
 
-    Метка5 = MakeLabel(this, ui::AboutVersionDate(), Qt::AlignHCenter);
+    Метка5 = MakeLabel(&w, ui::AboutVersionDate(), Qt::AlignHCenter);
     ui::PlaceControl(*Метка5, 3720, 1080, 3015, 255);
 
-    Метка1 = MakeLabel(this, ui::AboutTitle(), Qt::AlignHCenter);
+    Метка1 = MakeLabel(&w, ui::AboutTitle(), Qt::AlignHCenter);
     Метка1->setFont(ui::DesignFont(18.0, true, true));
     ui::PlaceControl(*Метка1, 3720, 480, 3255, 975);
 
-    Picture1 = new ImageControl(this, QPixmap::fromImage(ui::AboutStripPicture()));
+    Picture1 = new ImageControl(&w, QPixmap::fromImage(ui::AboutStripPicture()));
     Picture1->hide();
     ui::PlaceControl(*Picture1, 0, 0, 210, 4710);
 
@@ -155,63 +177,66 @@ AboutWindow::AboutWindow(Форма2& owner) : QWidget(nullptr, Qt::Window | Qt:
     }
     Текст2->raise();
 
-    for (QWidget* source : {static_cast<QWidget*>(Метка1), static_cast<QWidget*>(Метка2),
-                            static_cast<QWidget*>(Метка3), static_cast<QWidget*>(Метка5),
-                            static_cast<QWidget*>(Рамка1), static_cast<QWidget*>(Picture1)}) {
-        source->installEventFilter(this);
-    }
+    WireEvents(w);
 
     // Tab moves between Текст1 and Текст3 only; Текст1 has the focus first.
-    setTabOrder(Текст1, Текст3);
+    QWidget::setTabOrder(Текст1, Текст3);
     Текст1->setFocus();
 }
 
-void AboutWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    PaintTiledBackground(painter, *this, *Picture1);
+void Форма2::WireEvents(QWidget& window) {
+    ui::WireRefuseTyping(*Текст1);
+
+    // The window's own events: the tiles on every repaint, the drag, closing.
+    new EventHook(window, [this, &window, strip = Picture1](QEvent* event) {
+        switch (event->type()) {
+            case QEvent::Paint: {
+                QPainter painter(&window);
+                PaintTiledBackground(painter, window, *strip);
+                return true;
+            }
+            case QEvent::MouseMove:
+                ForwardMove(window, *static_cast<QMouseEvent*>(event));
+                return true;
+            case QEvent::Close:
+                Closed(window);
+                return false;  // the window goes on to close
+            default:
+                return false;
+        }
+    });
+
+    // The labels, the frame and Picture1 take their own moves, with the
+    // pointer relative to themselves.
+    for (QWidget* source : {static_cast<QWidget*>(Метка1), static_cast<QWidget*>(Метка2),
+                            static_cast<QWidget*>(Метка3), static_cast<QWidget*>(Метка5),
+                            static_cast<QWidget*>(Рамка1), static_cast<QWidget*>(Picture1)}) {
+        new EventHook(*source, [this, &window](QEvent* event) {
+            if (event->type() != QEvent::MouseMove) return false;
+            ForwardMove(window, *static_cast<QMouseEvent*>(event));
+            return true;
+        });
+    }
 }
 
 // A move, with the pointer relative to the control that takes it, goes to the
 // drag handler in twips.
-void AboutWindow::ForwardMove(const QMouseEvent& move) {
+void Форма2::ForwardMove(const QWidget& window, const QMouseEvent& move) {
     const QPointF at = move.position();
-    owner_.DragAboutWindow(ui::ButtonMask(move.buttons()), ui::ShiftMask(move.modifiers()),
-                           static_cast<float>(at.x() * ui::TwipsPerPixelX(*this)),
-                           static_cast<float>(at.y() * ui::TwipsPerPixelY(*this)));
-}
-
-void AboutWindow::mouseMoveEvent(QMouseEvent* event) { ForwardMove(*event); }
-
-bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove) {
-        // The labels, the frame and Picture1 take their own moves, with the
-        // pointer relative to themselves.
-        ForwardMove(*static_cast<QMouseEvent*>(event));
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void AboutWindow::closeEvent(QCloseEvent* event) {
-    owner_.Closed(this);
-    event->accept();
-}
-
-Форма2* Форма2::Existing() { return theObject; }
-
-void Форма2::Show() {
-    if (window_ == nullptr) window_ = new AboutWindow(*this);
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    DragAboutWindow(ui::ButtonMask(move.buttons()), ui::ShiftMask(move.modifiers()),
+                    static_cast<float>(at.x() * ui::TwipsPerPixelX(window)),
+                    static_cast<float>(at.y() * ui::TwipsPerPixelY(window)));
 }
 
 void Форма2::CloseAboutWindow() {
     if (window_ != nullptr) window_->close();
 }
 
-void Форма2::Closed(AboutWindow* window) {
-    if (window_ == window) window_ = nullptr;
+// The window is closing and will delete itself: its controls are gone.
+void Форма2::Closed(const QWidget& window) {
+    if (window_ != &window) return;
+    window_ = nullptr;
+    static_cast<Controls&>(*this) = Controls{};
 }
 
 void Форма2::DragAboutWindow(std::int16_t button, std::int16_t /*shift*/, float x, float y) {
@@ -220,25 +245,20 @@ void Форма2::DragAboutWindow(std::int16_t button, std::int16_t /*shift*/, f
 
 void Форма2::fMove(std::int16_t button, float x, float y) {
     if (window_ == nullptr) return;
-    AboutWindow& w = *window_;
+    QWidget& w = *window_;
     // A minimised or maximised window is never moved by the program.
     if (WindowState(w) != 0) return;
     if (button == 1) {
-        if (Dragging == 0) {
-            Dragging = -1;
+        if (drag_.Dragging == 0) {
+            drag_.Dragging = -1;
             // The first move after a press can come from far outside the
             // window; keep the start point within what the 16-bit fields hold.
-            DragStartX = ToDragStart(x);
-            DragStartY = ToDragStart(y);
+            drag_.DragStartX = ToDragStart(x);
+            drag_.DragStartY = ToDragStart(y);
         }
-        SetWindowTop(w, static_cast<float>(static_cast<double>(WindowTop(w)) + y - DragStartY));
-        SetWindowLeft(w, static_cast<float>(static_cast<double>(WindowLeft(w)) + x - DragStartX));
+        SetWindowTop(w, static_cast<float>(static_cast<double>(WindowTop(w)) + y - drag_.DragStartY));
+        SetWindowLeft(w, static_cast<float>(static_cast<double>(WindowLeft(w)) + x - drag_.DragStartX));
     } else {
-        Dragging = 0;
+        drag_.Dragging = 0;
     }
-}
-
-void ShowAboutWindow() {
-    if (theObject == nullptr) theObject = new Форма2();
-    theObject->Show();
 }

@@ -1,17 +1,19 @@
 #pragma once
-// The about window Форма2: a borderless window with the program's title and
+// Форма2, the about window: a borderless window with the program's title and
 // version date, the licence agreement, the author's contact lines and an
 // advertisement of the author's other reference. It is dragged with the left
 // mouse button by its background, labels and frame, and closed by its exit
 // picture.
 //
-// One object lives for the whole run (created by the first ShowAboutWindow,
-// never discarded). It keeps the drag state; the window and its controls are
-// built afresh each time the window is opened after it was closed.
+// Its object is one for the whole run: made by the first ShowAboutWindow and
+// kept to the end of the program, with the drag state. The window and its
+// controls are built afresh each time the window is opened after it was
+// closed, and go (the window deletes itself) when it is closed.
 //
-//   ShowAboutWindow();                          // the "?" button's click handler
+//   Форма2::ShowAboutWindow();                  // the "?" button's click handler
 //   Форма2* about = Форма2::Existing();         // nullptr until the first opening
-//   AboutWindow* open = about->Window();        // nullptr while closed
+//   QWidget* open = about->Window();            // nullptr while closed
+//   QTextEdit* licence = about->controls().Текст1;
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
@@ -20,50 +22,52 @@ class ImageControl;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QTextEdit;
-class Форма2;
 
-// The window with its eleven controls, as designed. It goes (deletes itself)
-// when it is closed.
-class AboutWindow : public QWidget {
-public:
-    explicit AboutWindow(Форма2& owner);
-
-    QTextEdit* Текст3;        // the advertisement
-    QTextEdit* Текст1;        // the licence agreement; refuses typing
-    QFrame* Рамка1;           // holds Текст2 and Метка3
-    QLineEdit* Текст2;        // the e-mail address
-    QLabel* Метка3;           // the author line
-    QLabel* Метка2;           // the advertisement's heading
-    ImageControl* Изображение2;  // the exit door
-    ImageControl* Изображение1;  // the pressed exit door, hidden
-    QLabel* Метка5;           // the version date
-    QLabel* Метка1;           // the title with the version
-    ImageControl* Picture1;   // the background strip, hidden
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void ForwardMove(const QMouseEvent& move);
-
-    Форма2& owner_;
+// The about window's controls, in the order in which the window holds them;
+// none while the window is closed.
+struct AboutWindowControls {
+    QTextEdit* Текст3 = nullptr;           // the advertisement
+    QTextEdit* Текст1 = nullptr;           // the licence agreement; refuses typing
+    QFrame* Рамка1 = nullptr;              // holds Текст2 and Метка3
+    QLineEdit* Текст2 = nullptr;           // the e-mail address
+    QLabel* Метка3 = nullptr;              // the author line
+    QLabel* Метка2 = nullptr;              // the advertisement's heading
+    ImageControl* Изображение2 = nullptr;  // the exit door
+    ImageControl* Изображение1 = nullptr;  // the pressed exit door, hidden
+    QLabel* Метка5 = nullptr;              // the version date
+    QLabel* Метка1 = nullptr;              // the title with the version
+    ImageControl* Picture1 = nullptr;      // the background strip, hidden
 };
 
-class Форма2 {
+// The controls are a private base, as in the main window.
+class Форма2 : private AboutWindowControls {
 public:
+    using Controls = AboutWindowControls;
+
+    // Kept across openings. Dragging is -1 (true) or 0 (false); the start
+    // point is in twips, relative to the element that took the move.
+    struct DragState {
+        std::int16_t Dragging = 0;
+        std::int16_t DragStartX = 0;
+        std::int16_t DragStartY = 0;
+    };
+
+    Форма2(const Форма2&) = delete;
+    Форма2& operator=(const Форма2&) = delete;
+
+    // The click handler of the main window's "?" button: makes the object on
+    // first use and shows the window, modeless and with no owner, building it
+    // first when it is closed. An open window is shown again and stays the
+    // only one.
+    static void ShowAboutWindow();
+
     // The one object of the run, or nullptr before the first ShowAboutWindow.
     static Форма2* Existing();
 
-    // Shows the window, modeless and with no owner; builds it first when it
-    // is closed. An open window is shown again and stays the only one.
-    void Show();
-
     // The exit picture's release: the window and its controls go, with
-    // whatever the user changed in them; this object stays.
+    // whatever the user changed in them; the object stays.
     void CloseAboutWindow();
 
     // The mouse-move handler of the window, Метка1, Метка2, Метка3, Метка5,
@@ -76,22 +80,20 @@ public:
     // ends a drag.
     void fMove(std::int16_t button, float x, float y);
 
-    AboutWindow* Window() const { return window_; }
-
-    // Drag state, kept across openings. Dragging is -1 (true) or 0 (false).
-    std::int16_t Dragging = 0;
-    std::int16_t DragStartX = 0;
-    std::int16_t DragStartY = 0;
+    QWidget* Window() const { return window_; }
+    const Controls& controls() const { return *this; }
+    const DragState& dragState() const { return drag_; }
 
 private:
-    friend class AboutWindow;
-    friend void ShowAboutWindow();
     Форма2() = default;
-    void Closed(AboutWindow* window);
+    static Форма2& Object();
 
-    QPointer<AboutWindow> window_;
+    void Show();
+    void BuildWindow();
+    void WireEvents(QWidget& window);
+    void ForwardMove(const QWidget& window, const QMouseEvent& move);
+    void Closed(const QWidget& window);
+
+    QPointer<QWidget> window_;
+    DragState drag_;
 };
-
-// The click handler of the main window's "?" button: creates the about
-// window's object on first use and shows the window.
-void ShowAboutWindow();
