@@ -1,6 +1,5 @@
 // The layout: the minimum size and the placement of the controls, on an exact
 // model of the controls and on the real window.
-#include <cmath>
 #include <limits>
 #include <map>
 #include <QPushButton>
@@ -143,15 +142,15 @@ TEST(LayoutModel, ARefusedStepOrNonFiniteValueStopsTheRun) {
     ExactModel model(8000, 4000);
     model.refuse = std::pair{C::Комбо1, E::Width};
     ui::LayoutMainWindow(model);
-    EXPECT_EQ(model.Get(C::Комбо1, E::Height), 2680.0f);  // step 11 done
-    EXPECT_EQ(model.Get(C::Список1, E::Left), 5280.0f);   // step 13 not run
+    EXPECT_EQ(model.Get(C::Комбо1, E::Height), 2680.0f);  // set before the refused width: done
+    EXPECT_EQ(model.Get(C::Список1, E::Left), 5280.0f);   // placed after it: not moved
 
     ExactModel huge(3.0e38f, 4000);
     ui::LayoutMainWindow(huge);  // window width - 700 stays finite...
     EXPECT_EQ(huge.Get(C::Изображение1, E::Left), 3.0e38f);
     EXPECT_EQ(huge.Get(C::Комбо1, E::Width), 1.5e38f);
     ExactModel inf(std::numeric_limits<float>::infinity(), 4000);
-    ui::LayoutMainWindow(inf);  // ...an infinite one ends it at step 9
+    ui::LayoutMainWindow(inf);  // ...an infinite one ends it at the exit pictures' left edge
     EXPECT_EQ(inf.Get(C::Изображение1, E::Left), 9240.0f);
     EXPECT_EQ(inf.Get(C::Изображение3, E::Top), 3010.0f);
 }

@@ -7,7 +7,6 @@
 #include <QTextEdit>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
-#include <memory>
 #include <vector>
 
 #include "ui/widgets/background_tile.h"

@@ -2,7 +2,6 @@
 // does with a file that cannot be used.
 #include <QProcess>
 #include <QScreen>
-#include <cmath>
 #include <cstring>
 #include <limits>
 #include <sys/stat.h>

@@ -23,7 +23,6 @@ public:
     ByteFile& operator=(const ByteFile&) = delete;
 
     bool Open(const std::filesystem::path& path);
-    bool IsOpen() const { return fd_ >= 0; }
     std::int64_t Size() const;  // -1 when unknown
     bool ReadAt(std::int64_t offset, void* data, std::size_t length) const;
     bool WriteAt(std::int64_t offset, const void* data, std::size_t length);

@@ -1,7 +1,6 @@
 #include "ui/platform/code_page.h"
 
 #include <QKeyEvent>
-#include <cerrno>
 #include <iconv.h>
 
 namespace ui {

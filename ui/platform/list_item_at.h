@@ -17,8 +17,6 @@ class QListWidget;
 
 namespace ui {
 
-inline constexpr std::uint32_t LB_ITEMFROMPOINT = 0x1A9;
-
 std::int32_t ListItemFromPoint(const QListWidget& list, std::int32_t packedPoint);
 
 }  // namespace ui

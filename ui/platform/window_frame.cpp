@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "ui/platform/remembered_twips.h"
 #include "ui/platform/twips.h"

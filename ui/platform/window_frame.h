@@ -20,7 +20,6 @@
 // A size below the frame gives an empty client area; a size below the
 // window's minimum size is raised to it by Qt.
 #include <QSize>
-#include <cstdint>
 
 class QWidget;
 

@@ -8,11 +8,6 @@ ImageControl::ImageControl(QWidget* parent, QPixmap picture)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void ImageControl::SetPicture(QPixmap picture) {
-    picture_ = std::move(picture);
-    update();
-}
-
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);

@@ -13,7 +13,6 @@ public:
     explicit ImageControl(QWidget* parent, QPixmap picture = {});
 
     const QPixmap& Picture() const { return picture_; }
-    void SetPicture(QPixmap picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,7 +1,7 @@
 #pragma once
 // The program's own pictures, drawn in code at start-up (no image files).
 //
-//   label->SetPicture(QPixmap::fromImage(UnitCaptionPicture()));
+//   auto* caption = new ImageControl(window, QPixmap::fromImage(UnitCaptionPicture()));
 //   window->setWindowIcon(QIcon(QPixmap::fromImage(WindowIconPicture())));
 //
 // All are opaque 24-bit colour images but the icon, which has a transparent
