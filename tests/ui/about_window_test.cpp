@@ -3,8 +3,6 @@
 // exit picture, the strip background and dragging by the mouse.
 #include <QApplication>
 #include <QFrame>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -14,9 +12,10 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "ui/about_window/strip_picture.h"
+#include "test_helpers.h"
 #include "ui/about_window/about_texts.h"
 #include "ui/about_window/about_window.h"
+#include "ui/about_window/strip_picture.h"
 #include "ui/widgets/image_control.h"
 
 // Readable failure messages.
@@ -24,30 +23,9 @@ void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString()
 
 namespace {
 
-// Types text the way a keyboard does, one key event per character; works for
-// Cyrillic, which QTest::keyClicks does not take.
-void Type(QWidget& box, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(&box, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(&box, &release);
-    }
-}
-
-void Key(QWidget& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QString text = {}) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(&box, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(&box, &release);
-}
-
-// Text that an input method composed and now hands to the box.
-void CommitFromInputMethod(QWidget& box, const QString& text) {
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(&box, &event);
-}
+using uitest::CommitFromInputMethod;
+using uitest::Key;
+using uitest::Type;
 
 QString PlainText(const QTextEdit* box) { return box->toPlainText(); }
 

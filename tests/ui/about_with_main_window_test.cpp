@@ -12,18 +12,12 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "test_helpers.h"
 #include "ui/about_window/about_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/widgets/image_control.h"
 
 namespace {
-
-std::filesystem::path FreshFormDat(const char* name) {
-    const auto dir = std::filesystem::temp_directory_path() / (std::string("about_test_") + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir / "Form.dat";
-}
 
 // The about windows shown: the top-level windows with the about window's
 // caption.
@@ -43,7 +37,7 @@ void ClickExitPicture(Форма2& about, Qt::MouseButton button) {
 }
 
 TEST(AboutWindowFromMainWindow, TwoClicksOnQuestionMarkGiveOneWindow) {
-    const auto formDat = FreshFormDat("two_clicks");
+    const auto formDat = uitest::FreshFolder("two_clicks") / "Form.dat";
     {
         Форма1 main(formDat);
         main.SetShowAboutWindow(&Форма2::ShowAboutWindow);  // as the program wires it
@@ -78,7 +72,7 @@ TEST(AboutWindowFromMainWindow, TwoClicksOnQuestionMarkGiveOneWindow) {
 // Closing the main window through its frame leaves the program running with
 // the about window alone; closing the about window then ends it.
 TEST(AboutWindowFromMainWindow, ProgramRunsUntilTheAboutWindowCloses) {
-    const auto formDat = FreshFormDat("keeps_running");
+    const auto formDat = uitest::FreshFolder("keeps_running") / "Form.dat";
     Форма1 main(formDat);
     main.SetShowAboutWindow(&Форма2::ShowAboutWindow);
     int exits = 0;

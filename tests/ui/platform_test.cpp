@@ -13,6 +13,7 @@
 #include <limits>
 #include <vector>
 
+#include "test_helpers.h"
 #include "ui/platform/byte_file.h"
 #include "ui/platform/code_page.h"
 #include "ui/platform/control_twips.h"
@@ -96,7 +97,8 @@ TEST(WindowFrame, RefusesClientAreasBeyondTwiceTheDesktop) {
     ExpectClientBound(QGuiApplication::primaryScreen()->virtualGeometry().size());
 
     // Two screens side by side, in a child process of this test program.
-    const auto config = std::filesystem::temp_directory_path() / "ui_two_screens.json";
+    const auto folder = uitest::FreshFolder("two_screens");
+    const auto config = folder / "screens.json";
     std::ofstream(config) << R"({"screens": [{"name": "a", "x": 0, "y": 0, "width": 800, "height": 600},
                                              {"name": "b", "x": 800, "y": 0, "width": 1024, "height": 768}]})";
     QProcess child;
@@ -108,7 +110,7 @@ TEST(WindowFrame, RefusesClientAreasBeyondTwiceTheDesktop) {
     const std::string out = child.readAllStandardOutput().toStdString();
     EXPECT_EQ(child.exitCode(), 0) << out;
     EXPECT_NE(out.find("[       OK ] TwoScreensChild.ClientBound"), std::string::npos) << out;
-    std::filesystem::remove(config);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(TwoScreensChild, ClientBound) {
@@ -239,9 +241,7 @@ TEST(CodePage, TypedKeysGiveWindows1251Codes) {
 }
 
 TEST(ByteFile, CreatesWithoutTruncatingAndAccessesByOffset) {
-    const auto dir = std::filesystem::temp_directory_path() / "ui_byte_file_test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const auto dir = uitest::FreshFolder("byte_file");
     const auto path = dir / "f.bin";
     {
         ui::ByteFile f;

@@ -1,7 +1,5 @@
 // The pieces that both windows use: key filter, pictures, tiled background,
 // exit picture-button.
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -9,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "test_helpers.h"
 #include "ui/widgets/background_tile.h"
 #include "ui/widgets/exit_image.h"
 #include "ui/widgets/image_control.h"
@@ -31,13 +30,6 @@ TEST(KeyFilter, GivesTheCodeOfAnAllowedCharacterOrBackspace) {
     EXPECT_EQ(ui::KeyFilter(0, u"abc"), 0);
 }
 
-void Type(QWidget& box, int key, Qt::KeyboardModifiers mods, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(&box, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(&box, &release);
-}
-
 template <typename Box>
 QString TextOf(Box& box) {
     if constexpr (std::is_same_v<Box, QLineEdit>)
@@ -57,12 +49,12 @@ void ExpectRefusesTyping() {
     for (const auto& [key, text] : std::vector<std::pair<int, QString>>{
              {Qt::Key_1, "1"}, {Qt::Key_A, "a"}, {Qt::Key_Comma, ","}, {Qt::Key_Space, " "},
              {Qt::Key_Return, "\r"}, {0, QString::fromUtf16(u"ж")}})
-        Type(box, key, Qt::NoModifier, text);
+        uitest::Key(box, key, Qt::NoModifier, text);
     EXPECT_EQ(TextOf(box), "7,85");
-    Type(box, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    uitest::Key(box, Qt::Key_Backspace, Qt::NoModifier, "\b");
     EXPECT_EQ(TextOf(box), "7,8");
-    Type(box, Qt::Key_Home, Qt::NoModifier, "");
-    Type(box, Qt::Key_Delete, Qt::NoModifier, "\x7f");
+    uitest::Key(box, Qt::Key_Home, Qt::NoModifier, "");
+    uitest::Key(box, Qt::Key_Delete, Qt::NoModifier, "\x7f");
     EXPECT_EQ(TextOf(box), ",8");
 }
 
@@ -144,14 +136,15 @@ TEST(TiledBackground, CoversTheOuterSizeFromTheTopLeft) {
 TEST(ExitImage, AnyButtonSwapsThePicturesAndItsReleaseCloses) {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         QWidget window;
-        auto* image2 = new ImageControl(&window, QPixmap::fromImage(ExitDoorPicture()));
-        auto* image1 = new ImageControl(&window, QPixmap::fromImage(PressedExitDoorPicture()));
-        image2->setGeometry(10, 10, 32, 32);
-        image1->setGeometry(10, 10, 32, 32);
-        image1->hide();
         int closed = 0;
-        new ExitImage(*image2, *image1, [&] { ++closed; }, &window);
+        const ExitImagePair doors = MakeExitImage(window, 150, 150, [&] { ++closed; });
+        ImageControl* image2 = doors.Изображение2;
+        ImageControl* image1 = doors.Изображение1;
         window.show();
+        // Both doors at one spot, 480 twips square; the pressed one hidden.
+        EXPECT_EQ(image2->geometry(), QRect(10, 10, 32, 32));
+        EXPECT_EQ(image1->geometry(), image2->geometry());
+        EXPECT_TRUE(image1->isHidden());
         QTest::mousePress(image2, button, Qt::NoModifier, QPoint(5, 5));
         EXPECT_TRUE(image2->isHidden());
         EXPECT_FALSE(image1->isHidden());

@@ -1,0 +1,57 @@
+#pragma once
+// What the window tests share: typing into a control as a keyboard does, and
+// temporary folders with the files in them.
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace uitest {
+
+// Sends a key press and its release carrying `text`, as a keyboard would.
+inline void Key(QWidget& target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(&target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(&target, &release);
+}
+
+// Types each character of `text` with its own key events; works for
+// Cyrillic, which QTest::keyClicks does not take.
+inline void Type(QWidget& target, const QString& text) {
+    for (QChar c : text) Key(target, Qt::Key_unknown, Qt::NoModifier, QString(c));
+}
+
+// Text that an input method composed and now hands to the box.
+inline void CommitFromInputMethod(QWidget& box, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(&box, &event);
+}
+
+// An empty folder of the system's temporary folder, named after `name` and
+// this process, so that test programs running side by side never share one.
+// The caller removes it.
+inline std::filesystem::path FreshFolder(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("ui_test_" + name + "_" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+inline std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace uitest
