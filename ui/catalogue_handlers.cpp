@@ -29,15 +29,15 @@ std::optional<QString> SelectedText(const QListWidget& list) {
     return selected.front()->text();
 }
 
-// Runs a listing operation and appends the names it gives, in its order, at
-// the end of the list (collected first and added in one go, which draws the
-// list once). The names are the catalogue's static texts, so the items show
-// them where they stand instead of copies.
-void AppendNames(QListWidget& list, const std::function<void(const catalogue::AppendName&)>& listing) {
-    QStringList names;
-    names.reserve(catalogue::MaterialCount);
-    listing([&names](std::u16string_view name) { names.append(ui::ToStaticQString(name)); });
-    list.addItems(names);
+// Appends the names that a listing operation gave, in their order, at the end
+// of the list (added in one go, which draws the list once). The names are the
+// catalogue's static texts, so the items show them where they stand instead
+// of copies.
+void AppendNames(QListWidget& list, const catalogue::NameList& names) {
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(names.size()));
+    for (std::u16string_view name : names) items.append(ui::ToStaticQString(name));
+    list.addItems(items);
 }
 
 }  // namespace
@@ -68,9 +68,9 @@ void Форма1::ChooseGroup() {
     Список1->clear();  // 2
     // 3
     const QString filter = Текст5->text();
-    AppendNames(*Список1, [&](const catalogue::AppendName& append) {
-        catalogue::ListMaterialsOfGroup(ToView(filter), append);
-    });
+    catalogue::NameList names;
+    catalogue::ListMaterialsOfGroup(ToView(filter), names);
+    AppendNames(*Список1, names);
     Текст1->clear();  // 4
     Текст3->clear();  // 5
     Текст4->setText(CaptionPrefix + SelectedText(*Комбо1).value_or(QString()));  // 6
@@ -89,9 +89,9 @@ void Форма1::RunSearch() {
     Список1->clear();  // 1
     // 2
     const QString text = Текст1->text();
-    AppendNames(*Список1, [&](const catalogue::AppendName& append) {
-        catalogue::ListMaterialsByPrefix(ToView(text), append);
-    });
+    catalogue::NameList names;
+    catalogue::ListMaterialsByPrefix(ToView(text), names);
+    AppendNames(*Список1, names);
     Текст3->clear();                       // 3
     Текст4->clear();                       // 4
     Текст5->setText(QStringLiteral("0"));  // 5
