@@ -9,14 +9,13 @@ using namespace catalogue;
 
 namespace {
 
-void CountNames(benchmark::State& state, void (*op)(std::u16string_view, const AppendName&),
-                std::u16string_view text) {
-    std::size_t count = 0;
-    const AppendName sink = [&count](std::u16string_view) { ++count; };
+void CountNames(benchmark::State& state, void (*op)(std::u16string_view, NameList&), std::u16string_view text) {
+    NameList names;
+    names.reserve(MaterialCount);
     for (auto _ : state) {
-        count = 0;
-        op(text, sink);
-        benchmark::DoNotOptimize(count);
+        names.clear();
+        op(text, names);
+        benchmark::DoNotOptimize(names.data());
     }
 }
 

@@ -15,7 +15,6 @@ inline constexpr int GroupCount = 44;
 struct Group {
     GroupNumber number;
     std::u16string_view name;  // exactly as shown, trailing blank included
-    int listPosition;          // place in GroupListOrder, 0 = top of the list
 };
 
 // Indexed by group number.

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int FirstStretchEnd = 633;  // last listing position of выбор1
 
-void ListStretch(std::u16string_view groupFilter, int from, int to, const AppendName& append) {
+void ListStretch(std::u16string_view groupFilter, int from, int to, NameList& names) {
     const std::optional<double> filter = TextToNumber(groupFilter);
     if (!filter) return;
     const double n = *filter;
@@ -17,23 +17,23 @@ void ListStretch(std::u16string_view groupFilter, int from, int to, const Append
         // Both tests run for every entry; no early end.
         const bool all = n == 0.0;
         const bool own = n == static_cast<double>(m.group);
-        if (all || own) append(m.name);
+        if (all || own) names.push_back(m.name);
     }
 }
 
 }  // namespace
 
-void выбор1(std::u16string_view groupFilter, const AppendName& append) {
-    ListStretch(groupFilter, 0, FirstStretchEnd, append);
+void выбор1(std::u16string_view groupFilter, NameList& names) {
+    ListStretch(groupFilter, 0, FirstStretchEnd, names);
 }
 
-void Выбор2(std::u16string_view groupFilter, const AppendName& append) {
-    ListStretch(groupFilter, FirstStretchEnd, MaterialCount, append);
+void Выбор2(std::u16string_view groupFilter, NameList& names) {
+    ListStretch(groupFilter, FirstStretchEnd, MaterialCount, names);
 }
 
-void ListMaterialsOfGroup(std::u16string_view groupFilter, const AppendName& append) {
-    выбор1(groupFilter, append);
-    Выбор2(groupFilter, append);
+void ListMaterialsOfGroup(std::u16string_view groupFilter, NameList& names) {
+    выбор1(groupFilter, names);
+    Выбор2(groupFilter, names);
 }
 
 }  // namespace catalogue

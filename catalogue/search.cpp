@@ -25,7 +25,7 @@ std::array<std::uint16_t, MaterialCount> MakeSearchOrder() {
 // 0-based bounds of the four spans.
 constexpr int SpanEnd1 = 317, SpanEnd2 = 630, SpanEnd3 = 910;
 
-void SearchSpan(std::u16string_view text, int from, int to, const AppendName& append) {
+void SearchSpan(std::u16string_view text, int from, int to, NameList& names) {
     if (text.size() >= SearchTextLimit) return;
     const std::size_t prefixLength = text.size();
     const std::u16string wanted = UpperCase(text);
@@ -35,7 +35,7 @@ void SearchSpan(std::u16string_view text, int from, int to, const AppendName& ap
         bool equal = left.size() == wanted.size();
         for (std::size_t i = 0; equal && i < left.size(); ++i)
             equal = UpperCase(left[i]) == wanted[i];
-        if (equal) append(name);
+        if (equal) names.push_back(name);
     }
 }
 
@@ -43,18 +43,18 @@ void SearchSpan(std::u16string_view text, int from, int to, const AppendName& ap
 
 const std::array<std::uint16_t, MaterialCount> SearchOrder = MakeSearchOrder();
 
-void Поиск1(std::u16string_view text, const AppendName& append) { SearchSpan(text, 0, SpanEnd1, append); }
-void Поиск2(std::u16string_view text, const AppendName& append) { SearchSpan(text, SpanEnd1, SpanEnd2, append); }
-void Поиск3(std::u16string_view text, const AppendName& append) { SearchSpan(text, SpanEnd2, SpanEnd3, append); }
-void Поиск4(std::u16string_view text, const AppendName& append) {
-    SearchSpan(text, SpanEnd3, MaterialCount, append);
+void Поиск1(std::u16string_view text, NameList& names) { SearchSpan(text, 0, SpanEnd1, names); }
+void Поиск2(std::u16string_view text, NameList& names) { SearchSpan(text, SpanEnd1, SpanEnd2, names); }
+void Поиск3(std::u16string_view text, NameList& names) { SearchSpan(text, SpanEnd2, SpanEnd3, names); }
+void Поиск4(std::u16string_view text, NameList& names) {
+    SearchSpan(text, SpanEnd3, MaterialCount, names);
 }
 
-void ListMaterialsByPrefix(std::u16string_view text, const AppendName& append) {
-    Поиск1(text, append);
-    Поиск2(text, append);
-    Поиск3(text, append);
-    Поиск4(text, append);
+void ListMaterialsByPrefix(std::u16string_view text, NameList& names) {
+    Поиск1(text, names);
+    Поиск2(text, names);
+    Поиск3(text, names);
+    Поиск4(text, names);
 }
 
 }  // namespace catalogue

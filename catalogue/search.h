@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "catalogue/materials.h"
-#include "catalogue/name_sink.h"
+#include "catalogue/name_list.h"
 
 namespace catalogue {
 
@@ -17,11 +17,11 @@ extern const std::array<std::uint16_t, MaterialCount> SearchOrder;
 // A search text this long or longer lists nothing (no name is longer than 62).
 inline constexpr std::size_t SearchTextLimit = 256;
 
-void Поиск1(std::u16string_view text, const AppendName& append);  // positions 1 to 317
-void Поиск2(std::u16string_view text, const AppendName& append);  // positions 318 to 630
-void Поиск3(std::u16string_view text, const AppendName& append);  // positions 631 to 910
-void Поиск4(std::u16string_view text, const AppendName& append);  // positions 911 to 1251
+void Поиск1(std::u16string_view text, NameList& names);  // positions 1 to 317
+void Поиск2(std::u16string_view text, NameList& names);  // positions 318 to 630
+void Поиск3(std::u16string_view text, NameList& names);  // positions 631 to 910
+void Поиск4(std::u16string_view text, NameList& names);  // positions 911 to 1251
 
-void ListMaterialsByPrefix(std::u16string_view text, const AppendName& append);
+void ListMaterialsByPrefix(std::u16string_view text, NameList& names);
 
 }  // namespace catalogue

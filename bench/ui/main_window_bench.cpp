@@ -202,9 +202,11 @@ void BM_Refill(benchmark::State& state, QString (*name)(std::u16string_view)) {
     QListWidget& list = bare.List();
     const auto refill = [&] {
         list.clear();
+        catalogue::NameList found;
+        catalogue::ListMaterialsOfGroup(u"0", found);
         QStringList names;
-        names.reserve(catalogue::MaterialCount);
-        catalogue::ListMaterialsOfGroup(u"0", [&](std::u16string_view text) { names.append(name(text)); });
+        names.reserve(static_cast<qsizetype>(found.size()));
+        for (std::u16string_view text : found) names.append(name(text));
         list.addItems(names);
     };
     refill();

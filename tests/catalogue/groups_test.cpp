@@ -14,7 +14,6 @@ TEST(GroupTable, ListOrderIsAlphabeticalAfterAllGroups) {
     std::set<GroupNumber> seen;
     for (int pos = 0; pos < GroupCount; ++pos) {
         const Group& g = GroupTable[GroupListOrder[pos]];
-        EXPECT_EQ(g.listPosition, pos) << U8(g.name);
         seen.insert(g.number);
         if (pos >= 2) {
             EXPECT_LT(GroupTable[GroupListOrder[pos - 1]].name, g.name) << pos;

@@ -9,16 +9,15 @@
 #include "names.h"
 
 using namespace catalogue;
-using testing_names::Collector;
 using testing_names::Names;
 using testing_names::U8;
 
 namespace {
 
 Names List(std::u16string_view filter) {
-    Collector c;
-    ListMaterialsOfGroup(filter, c.sink());
-    return c.names;
+    Names names;
+    ListMaterialsOfGroup(filter, names);
+    return names;
 }
 
 }  // namespace
@@ -52,26 +51,25 @@ TEST(ListMaterialsOfGroup, EdgeFilters) {
 }
 
 TEST(ListMaterialsOfGroup, TheTwoStretchesSplitAfterPosition633) {
-    Collector first, second;
-    выбор1(u"13", first.sink());
-    Выбор2(u"13", second.sink());
-    EXPECT_TRUE(first.names.empty());
-    EXPECT_EQ(second.names.size(), 2u);
+    Names first, second;
+    выбор1(u"13", first);
+    Выбор2(u"13", second);
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(second.size(), 2u);
 
-    Collector a, b;
-    выбор1(u"0", a.sink());
-    Выбор2(u"0", b.sink());
-    ASSERT_EQ(a.names.size(), 633u);
-    ASSERT_EQ(b.names.size(), 618u);
-    EXPECT_EQ(a.names.back(), u"ДВПМ-1П, ДВПМ-3П ");
-    EXPECT_EQ(b.names.front(), u"Двуокись углерода при 0° С");
+    Names a, b;
+    выбор1(u"0", a);
+    Выбор2(u"0", b);
+    ASSERT_EQ(a.size(), 633u);
+    ASSERT_EQ(b.size(), 618u);
+    EXPECT_EQ(a.back(), u"ДВПМ-1П, ДВПМ-3П ");
+    EXPECT_EQ(b.front(), u"Двуокись углерода при 0° С");
 }
 
 TEST(ListMaterialsOfGroup, OnlyAppends) {
-    Collector c;
-    c.names.push_back(u"earlier item");
-    ListMaterialsOfGroup(u"13", c.sink());
-    ListMaterialsOfGroup(u"13", c.sink());
-    EXPECT_EQ(c.names, (Names{u"earlier item", u"Палладий-иридий сплав ПДИ-18 ", u"Платино-иридиевый ",
+    Names names{u"earlier item"};
+    ListMaterialsOfGroup(u"13", names);
+    ListMaterialsOfGroup(u"13", names);
+    EXPECT_EQ(names, (Names{u"earlier item", u"Палладий-иридий сплав ПДИ-18 ", u"Платино-иридиевый ",
                               u"Палладий-иридий сплав ПДИ-18 ", u"Платино-иридиевый "}));
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "group_counts.h"
 #include "names.h"
 
 using namespace catalogue;
@@ -21,13 +22,8 @@ int PositionOf(std::u16string_view name) {
 }  // namespace
 
 TEST(MaterialCatalogue, GroupCounts) {
-    const std::map<int, int> want = {
-        {1, 94},  {2, 6},   {3, 27},  {4, 42},  {5, 4},   {6, 12},  {7, 8},   {8, 9},   {9, 32},
-        {10, 28}, {11, 42}, {12, 15}, {13, 2},  {14, 12}, {15, 11}, {16, 5},  {17, 20}, {18, 5},
-        {19, 11}, {20, 18}, {21, 4},  {22, 59}, {23, 11}, {24, 3},  {25, 13}, {26, 14}, {27, 21},
-        {28, 18}, {29, 60}, {30, 35}, {31, 37}, {32, 58}, {33, 271}, {34, 27}, {35, 60}, {36, 29},
-        {37, 33}, {38, 3},  {39, 17}, {40, 10}, {41, 46}, {42, 7},  {43, 12},
-    };
+    std::map<int, int> want;
+    for (int g = 1; g <= 43; ++g) want[g] = testing_names::MaterialsPerGroup[static_cast<std::size_t>(g)];
     std::map<int, int> got;
     for (const Material& m : MaterialCatalogue) ++got[m.group];
     EXPECT_EQ(got, want);

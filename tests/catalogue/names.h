@@ -1,13 +1,11 @@
 #pragma once
-// Helpers shared by the catalogue tests: collecting appended names and
-// printing UTF-16 texts readably.
-#include <codecvt>
-#include <locale>
+// Helpers shared by the catalogue tests: lists of names and printing UTF-16
+// texts readably.
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "catalogue/name_sink.h"
+#include "catalogue/name_list.h"
 
 namespace testing_names {
 
@@ -28,13 +26,6 @@ inline std::string U8(std::u16string_view s) {
     return "\"" + out + "\"";
 }
 
-using Names = std::vector<std::u16string>;
-
-struct Collector {
-    Names names;
-    catalogue::AppendName sink() {
-        return [this](std::u16string_view n) { names.emplace_back(n); };
-    }
-};
+using Names = catalogue::NameList;
 
 }  // namespace testing_names

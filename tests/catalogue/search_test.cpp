@@ -7,16 +7,15 @@
 #include "names.h"
 
 using namespace catalogue;
-using testing_names::Collector;
 using testing_names::Names;
 using testing_names::U8;
 
 namespace {
 
 Names Search(std::u16string_view text) {
-    Collector c;
-    ListMaterialsByPrefix(text, c.sink());
-    return c.names;
+    Names names;
+    ListMaterialsByPrefix(text, names);
+    return names;
 }
 
 Names Head(const Names& n, std::size_t k) { return Names(n.begin(), n.begin() + std::min(k, n.size())); }
@@ -41,14 +40,14 @@ TEST(SearchOrder, DigitNamesByValueThenListingOrder) {
 }
 
 TEST(SearchOrder, FourSpansCoverTheOrder) {
-    Collector c;
-    const std::pair<void (*)(std::u16string_view, const AppendName&), std::size_t> spans[] = {
+    Names names;
+    const std::pair<void (*)(std::u16string_view, NameList&), std::size_t> spans[] = {
         {Поиск1, 317}, {Поиск2, 630}, {Поиск3, 910}, {Поиск4, 1251}};
     for (const auto& [run, end] : spans) {
-        run(u"", c.sink());
-        EXPECT_EQ(c.names.size(), end);
+        run(u"", names);
+        EXPECT_EQ(names.size(), end);
     }
-    for (int p = 1; p <= MaterialCount; ++p) EXPECT_EQ(c.names[p - 1], AtSearch(p));
+    for (int p = 1; p <= MaterialCount; ++p) EXPECT_EQ(names[p - 1], AtSearch(p));
 }
 
 TEST(ListMaterialsByPrefix, Examples) {
@@ -150,7 +149,7 @@ TEST(ListMaterialsByPrefix, TextsLongerThanTheLongestNameListNothing) {
     const std::u16string_view longest = u"Сополимер формальдегида СФД-11-5, СФД-11-6 (стеклонаполненные)";
     const std::u16string typed = u"сополимер формальдегида сфд-11-5, сфд-11-6 (стеклонаполненные)";
     ASSERT_EQ(typed.size(), 62u);
-    EXPECT_EQ(Search(typed), Names{std::u16string(longest)});
+    EXPECT_EQ(Search(typed), Names{longest});
     auto padded = [](std::u16string text, std::size_t units) {
         text.resize(units, u' ');
         return text;
@@ -164,8 +163,7 @@ TEST(ListMaterialsByPrefix, TextsLongerThanTheLongestNameListNothing) {
 }
 
 TEST(ListMaterialsByPrefix, OnlyAppends) {
-    Collector c;
-    c.names.push_back(u"earlier item");
-    ListMaterialsByPrefix(u"МА2 ", c.sink());
-    EXPECT_EQ(c.names, (Names{u"earlier item", u"МА2 "}));
+    Names names{u"earlier item"};
+    ListMaterialsByPrefix(u"МА2 ", names);
+    EXPECT_EQ(names, (Names{u"earlier item", u"МА2 "}));
 }

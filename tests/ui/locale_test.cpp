@@ -13,9 +13,9 @@
 
 namespace {
 
-std::vector<std::u16string> List(std::u16string_view filter) {
-    std::vector<std::u16string> names;
-    catalogue::ListMaterialsOfGroup(filter, [&names](std::u16string_view name) { names.emplace_back(name); });
+catalogue::NameList List(std::u16string_view filter) {
+    catalogue::NameList names;
+    catalogue::ListMaterialsOfGroup(filter, names);
     return names;
 }
 

@@ -27,8 +27,10 @@ QStringList Listing() {
 }
 
 QStringList Search(const QString& text) {
+    catalogue::NameList names;
+    catalogue::ListMaterialsByPrefix(ui::ToView(text), names);
     QStringList out;
-    catalogue::ListMaterialsByPrefix(ui::ToView(text), [&](std::u16string_view name) { out << Q(name); });
+    for (std::u16string_view name : names) out << Q(name);
     return out;
 }
 

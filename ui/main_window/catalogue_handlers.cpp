@@ -27,15 +27,15 @@ std::optional<QString> SelectedText(const QListWidget& list) {
     return selected.front()->text();
 }
 
-// Runs a listing operation and appends the names it gives, in its order, at
-// the end of the list (collected first and added in one go, which draws the
-// list once). The names are the catalogue's static texts, so the items show
-// them where they stand instead of copies.
-void AppendNames(QListWidget& list, const std::function<void(const catalogue::AppendName&)>& listing) {
-    QStringList names;
-    names.reserve(catalogue::MaterialCount);
-    listing([&names](std::u16string_view name) { names.append(ui::ToStaticQString(name)); });
-    list.addItems(names);
+// Appends the names that a listing operation gave, in their order, at the end
+// of the list (added in one go, which draws the list once). The names are the
+// catalogue's static texts, so the items show them where they stand instead
+// of copies.
+void AppendNames(QListWidget& list, const catalogue::NameList& names) {
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(names.size()));
+    for (std::u16string_view name : names) items.append(ui::ToStaticQString(name));
+    list.addItems(items);
 }
 
 }  // namespace
@@ -49,9 +49,9 @@ void Форма1::ChooseGroup() {
     // for group 0.
     Список1->clear();
     const QString filter = Текст5->text();
-    AppendNames(*Список1, [&](const catalogue::AppendName& append) {
-        catalogue::ListMaterialsOfGroup(ToView(filter), append);
-    });
+    catalogue::NameList names;
+    catalogue::ListMaterialsOfGroup(ToView(filter), names);
+    AppendNames(*Список1, names);
     // No search text, no density, and the caption names the chosen group.
     Текст1->clear();
     Текст3->clear();
@@ -73,9 +73,9 @@ void Форма1::RunSearch() {
     // The list refilled with every material whose name begins with the text.
     Список1->clear();
     const QString text = Текст1->text();
-    AppendNames(*Список1, [&](const catalogue::AppendName& append) {
-        catalogue::ListMaterialsByPrefix(ToView(text), append);
-    });
+    catalogue::NameList names;
+    catalogue::ListMaterialsByPrefix(ToView(text), names);
+    AppendNames(*Список1, names);
     // No density, no caption, and the group filter back to all groups.
     Текст3->clear();
     Текст4->clear();
