@@ -23,9 +23,7 @@ void ListStretch(std::u16string_view groupFilter, int from, int to, NameList& na
 
 }  // namespace
 
-void выбор1(std::u16string_view groupFilter, NameList& names) {
-    ListStretch(groupFilter, 0, FirstStretchEnd, names);
-}
+void выбор1(std::u16string_view groupFilter, NameList& names) { ListStretch(groupFilter, 0, FirstStretchEnd, names); }
 
 void Выбор2(std::u16string_view groupFilter, NameList& names) {
     ListStretch(groupFilter, FirstStretchEnd, MaterialCount, names);

@@ -17,8 +17,7 @@ std::array<std::uint16_t, MaterialCount> MakeLookupOrder() {
         // Digits-only names first, by value; the rest keep listing order.
         return std::make_tuple(m.group, digits ? 0 : 1, digits ? DigitsValue(m.name) : 0, i);
     };
-    std::sort(order.begin(), order.end(),
-              [&](std::uint16_t a, std::uint16_t b) { return rank(a) < rank(b); });
+    std::sort(order.begin(), order.end(), [&](std::uint16_t a, std::uint16_t b) { return rank(a) < rank(b); });
     return order;
 }
 
@@ -41,8 +40,7 @@ std::optional<std::u16string> Отбор1(std::u16string_view text) {
 }
 
 std::optional<std::u16string> Отбор2(std::u16string_view text) {
-    if (const Material* m = LookupMaterial(text, LookupFirstPartSize, MaterialCount))
-        return NumberToText(m->group);
+    if (const Material* m = LookupMaterial(text, LookupFirstPartSize, MaterialCount)) return NumberToText(m->group);
     return std::nullopt;
 }
 

@@ -11,10 +11,16 @@ std::optional<double> TextToNumber(std::u16string_view text) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
     std::size_t digits = 0;
-    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') { ++i; ++digits; }
+    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') {
+        ++i;
+        ++digits;
+    }
     if (i < text.size() && text[i] == u'.') {
         ++i;
-        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') { ++i; ++digits; }
+        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') {
+            ++i;
+            ++digits;
+        }
     }
     if (digits == 0 || i != text.size()) return std::nullopt;
     // Every unit is ASCII here, so a narrowing copy is exact. from_chars reads

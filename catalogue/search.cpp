@@ -33,8 +33,7 @@ void SearchSpan(std::u16string_view text, int from, int to, NameList& names) {
         const std::u16string_view name = MaterialCatalogue[SearchOrder[p]].name;
         const std::u16string_view left = name.substr(0, std::min(prefixLength, name.size()));
         bool equal = left.size() == wanted.size();
-        for (std::size_t i = 0; equal && i < left.size(); ++i)
-            equal = UpperCase(left[i]) == wanted[i];
+        for (std::size_t i = 0; equal && i < left.size(); ++i) equal = UpperCase(left[i]) == wanted[i];
         if (equal) names.push_back(name);
     }
 }
@@ -46,9 +45,7 @@ const std::array<std::uint16_t, MaterialCount> SearchOrder = MakeSearchOrder();
 void Поиск1(std::u16string_view text, NameList& names) { SearchSpan(text, 0, SpanEnd1, names); }
 void Поиск2(std::u16string_view text, NameList& names) { SearchSpan(text, SpanEnd1, SpanEnd2, names); }
 void Поиск3(std::u16string_view text, NameList& names) { SearchSpan(text, SpanEnd2, SpanEnd3, names); }
-void Поиск4(std::u16string_view text, NameList& names) {
-    SearchSpan(text, SpanEnd3, MaterialCount, names);
-}
+void Поиск4(std::u16string_view text, NameList& names) { SearchSpan(text, SpanEnd3, MaterialCount, names); }
 
 void ListMaterialsByPrefix(std::u16string_view text, NameList& names) {
     Поиск1(text, names);

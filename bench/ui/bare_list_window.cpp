@@ -8,11 +8,11 @@
 #include <QStringList>
 
 #include "catalogue/materials.h"
-#include "ui/widgets/list_box.h"
+#include "ui/main_window/window_size_file.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/window_frame.h"
+#include "ui/widgets/list_box.h"
 #include "ui/widgets/utf16_text.h"
-#include "ui/main_window/window_size_file.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

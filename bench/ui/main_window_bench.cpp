@@ -23,9 +23,9 @@
 #include "catalogue/listing.h"
 #include "catalogue/materials.h"
 #include "ratio_reporter.h"
+#include "ui/main_window/main_window.h"
 #include "ui/widgets/event_hook.h"
 #include "ui/widgets/list_box.h"
-#include "ui/main_window/main_window.h"
 #include "ui/widgets/utf16_text.h"
 
 namespace {

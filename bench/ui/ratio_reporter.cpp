@@ -15,8 +15,7 @@ std::string Fixed(double value, int decimals) {
 
 }  // namespace
 
-RatioReporter::RatioReporter(std::string baseline)
-    : ConsoleReporter(OO_Tabular), baseline_(std::move(baseline)) {}
+RatioReporter::RatioReporter(std::string baseline) : ConsoleReporter(OO_Tabular), baseline_(std::move(baseline)) {}
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);

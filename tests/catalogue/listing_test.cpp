@@ -71,5 +71,5 @@ TEST(ListMaterialsOfGroup, OnlyAppends) {
     ListMaterialsOfGroup(u"13", names);
     ListMaterialsOfGroup(u"13", names);
     EXPECT_EQ(names, (Names{u"earlier item", u"Палладий-иридий сплав ПДИ-18 ", u"Платино-иридиевый ",
-                              u"Палладий-иридий сплав ПДИ-18 ", u"Платино-иридиевый "}));
+                            u"Палладий-иридий сплав ПДИ-18 ", u"Платино-иридиевый "}));
 }

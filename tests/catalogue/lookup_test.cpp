@@ -16,8 +16,9 @@ std::u16string_view AtLookup(int position) { return MaterialCatalogue[LookupOrde
 
 TEST(LookupOrder, GroupsThenDigitNamesByValueThenListingOrder) {
     const std::pair<int, std::u16string_view> cases[] = {
-        {1, u"1105"}, {14, u"1973"}, {641, u"Эмаль "}, {642, u"14а-483 "}, {737, u"3"},
-        {738, u"08"}, {739, u"10"}, {751, u"70"}, {752, u"03Н18К9М5ТР (ЭП637, ВКС-210) "},
+        {1, u"1105"},        {14, u"1973"}, {641, u"Эмаль "},
+        {642, u"14а-483 "},  {737, u"3"},   {738, u"08"},
+        {739, u"10"},        {751, u"70"},  {752, u"03Н18К9М5ТР (ЭП637, ВКС-210) "},
         {1251, u"СНК-2-27"},
     };
     for (const auto& [pos, name] : cases) EXPECT_EQ(AtLookup(pos), name) << pos;

@@ -31,9 +31,10 @@ TEST(SearchOrder, DigitNamesByValueThenListingOrder) {
                                           u"1925", u"1933", u"1935", u"1955", u"1973"};
     for (int i = 0; i < 29; ++i) EXPECT_EQ(AtSearch(i + 1), digits[i]) << i + 1;
     const std::pair<int, std::u16string_view> cases[] = {
-        {30, u"018-010-13"}, {238, u"6Ж "}, {239, u"75ХМ"}, {313, u"АМГ4 "}, {317, u"АМг7 "},
-        {318, u"Аминопласт А "}, {630, u"ДАФ-С-1 "}, {631, u"ДАФ-С-2 "}, {903, u"П5-2 "}, {904, u"П-5-2 "},
-        {910, u"П590А "}, {911, u"Палладий-иридий сплав ПДИ-18 "}, {1251, u"Ясень "},
+        {30, u"018-010-13"}, {238, u"6Ж "},           {239, u"75ХМ"},     {313, u"АМГ4 "},
+        {317, u"АМг7 "},     {318, u"Аминопласт А "}, {630, u"ДАФ-С-1 "}, {631, u"ДАФ-С-2 "},
+        {903, u"П5-2 "},     {904, u"П-5-2 "},        {910, u"П590А "},   {911, u"Палладий-иридий сплав ПДИ-18 "},
+        {1251, u"Ясень "},
     };
     for (const auto& [pos, name] : cases) EXPECT_EQ(AtSearch(pos), name) << pos;
     for (int p = 239; p <= MaterialCount; ++p) EXPECT_EQ(SearchOrder[p - 1], p - 1) << p;
@@ -155,8 +156,8 @@ TEST(ListMaterialsByPrefix, TextsLongerThanTheLongestNameListNothing) {
         return text;
     };
     const std::u16string texts[] = {
-        padded(typed, 63), padded(typed, 255), padded(typed, 256), padded(typed, 257),
-        padded(u"3", 255), padded(u"3", 256), padded(u"3", 257), padded(u"3", 512),
+        padded(typed, 63),        padded(typed, 255),        padded(typed, 256),          padded(typed, 257),
+        padded(u"3", 255),        padded(u"3", 256),         padded(u"3", 257),           padded(u"3", 512),
         std::u16string(63, u'А'), std::u16string(255, u'А'), std::u16string(10000, u'3'),
     };
     for (const std::u16string& text : texts) EXPECT_TRUE(Search(text).empty()) << text.size();

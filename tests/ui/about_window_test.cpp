@@ -53,7 +53,7 @@ protected:
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         object->DragAboutWindow(0, 0, 0.0f, 0.0f);  // a move with no button ends any drag
-        pointer = window->pos() + QPoint(5, 100);  // over the pink background
+        pointer = window->pos() + QPoint(5, 100);   // over the pink background
     }
 
     void TearDown() override {
@@ -289,9 +289,9 @@ TEST_F(AboutWindowTest, BackgroundIsOneRowOfStrips) {
 // Dragging with the left button by the background or by a label or the frame
 // moves the window by the pointer's movement, step by step.
 TEST_F(AboutWindowTest, LeftButtonDragMovesTheWindowStepByStep) {
-    std::vector<std::pair<const char*, QWidget*>> sources{
-        {"background", nullptr},    {"Метка1", controls().Метка1}, {"Метка2", controls().Метка2},
-        {"Метка3", controls().Метка3}, {"Метка5", controls().Метка5}, {"Рамка1", controls().Рамка1}};
+    std::vector<std::pair<const char*, QWidget*>> sources{{"background", nullptr},       {"Метка1", controls().Метка1},
+                                                          {"Метка2", controls().Метка2}, {"Метка3", controls().Метка3},
+                                                          {"Метка5", controls().Метка5}, {"Рамка1", controls().Рамка1}};
     // Метка5 lies within Метка1 and above it.
     for (auto [name, control] : sources) {
         SCOPED_TRACE(name);

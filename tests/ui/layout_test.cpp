@@ -1,14 +1,14 @@
 // The layout: the minimum size and the placement of the controls, on an exact
 // model of the controls and on the real window.
+#include <QPushButton>
 #include <limits>
 #include <map>
-#include <QPushButton>
 
 #include "main_window_fixture.h"
-#include "ui/widgets/image_control.h"
 #include "ui/main_window/layout_main_window.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/window_frame.h"
+#include "ui/widgets/image_control.h"
 
 namespace {
 
@@ -158,8 +158,10 @@ TEST(LayoutModel, ARefusedStepOrNonFiniteValueStopsTheRun) {
 using LayoutWindow = MainWindowTest;
 
 float Get(Форма1& w, C c, E e) {
-    QWidget* widgets[] = {w.controls().Комбо1, w.controls().Список1, w.controls().Текст1, w.controls().Текст3, w.controls().Текст4, w.controls().Метка1,
-                          w.controls().Метка2, w.controls().Изображение1, w.controls().Изображение2, w.controls().Изображение3, w.controls().Комманда1};
+    QWidget* widgets[] = {w.controls().Комбо1,       w.controls().Список1,      w.controls().Текст1,
+                          w.controls().Текст3,       w.controls().Текст4,       w.controls().Метка1,
+                          w.controls().Метка2,       w.controls().Изображение1, w.controls().Изображение2,
+                          w.controls().Изображение3, w.controls().Комманда1};
     return ui::ControlTwips(*widgets[static_cast<int>(c)], e);
 }
 

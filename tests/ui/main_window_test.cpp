@@ -11,10 +11,10 @@
 #include "catalogue/lookup.h"
 #include "catalogue/search.h"
 #include "main_window_fixture.h"
-#include "ui/widgets/image_control.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
+#include "ui/widgets/image_control.h"
 
 namespace {
 
@@ -48,8 +48,7 @@ void ClickItem(QListWidget& list, int row) {
 }
 
 void MoveOver(QListWidget& list, QPoint at, Qt::MouseButtons buttons = Qt::NoButton) {
-    QMouseEvent move(QEvent::MouseMove, at, list.viewport()->mapToGlobal(at), Qt::NoButton, buttons,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, list.viewport()->mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(list.viewport(), &move);
 }
 
@@ -66,8 +65,10 @@ TEST_F(MainWindow, StartsWithTheWholeCatalogueListed) {
 
     ASSERT_EQ(w.controls().Комбо1->count(), 44);
     for (int i = 0; i < 44; ++i)
-        EXPECT_EQ(w.controls().Комбо1->item(i)->text(),
-                  Q(catalogue::GroupTable[static_cast<std::size_t>(catalogue::GroupListOrder[static_cast<std::size_t>(i)])].name));
+        EXPECT_EQ(
+            w.controls().Комбо1->item(i)->text(),
+            Q(catalogue::GroupTable[static_cast<std::size_t>(catalogue::GroupListOrder[static_cast<std::size_t>(i)])]
+                  .name));
     ASSERT_EQ(w.controls().Комбо1->selectedItems().size(), 1);
     EXPECT_EQ(w.controls().Комбо1->selectedItems().front()->text(), QString::fromUtf16(u"Все группы"));
 
@@ -98,7 +99,8 @@ TEST_F(MainWindow, StartsWithTheWholeCatalogueListed) {
     EXPECT_EQ(ui::ControlTwips(*w.controls().Метка3, ui::Edge::Top), 120.0f);
     EXPECT_EQ(ui::ControlTwips(*w.controls().Picture1, ui::Edge::Left), 2880.0f);
     EXPECT_EQ(ui::ControlTwips(*w.controls().Picture1, ui::Edge::Top), 5040.0f);
-    EXPECT_EQ(w.controls().Метка2->text(), QString::fromUtf16(u"... введите начальные        буквы (цифры)  материала"));
+    EXPECT_EQ(w.controls().Метка2->text(),
+              QString::fromUtf16(u"... введите начальные        буквы (цифры)  материала"));
     EXPECT_EQ(w.controls().Комманда1->toolTip(), QString::fromUtf16(u"О программе"));
 }
 
@@ -107,7 +109,8 @@ TEST_F(MainWindow, SearchBoxHasTheFocusAndTabCyclesThroughTheFiveControls) {
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     EXPECT_EQ(QApplication::focusWidget(), w.controls().Текст1);
-    const std::vector<QWidget*> cycle{w.controls().Комбо1, w.controls().Список1, w.controls().Текст3, w.controls().Комманда1, w.controls().Текст1};
+    const std::vector<QWidget*> cycle{w.controls().Комбо1, w.controls().Список1, w.controls().Текст3,
+                                      w.controls().Комманда1, w.controls().Текст1};
     for (QWidget* next : cycle) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next);
@@ -216,8 +219,7 @@ TEST_F(MainWindow, NeitherListLosesItsSelectionToCtrl) {
     const QString density = w.controls().Текст3->text();
     for (QListWidget* list : {w.controls().Комбо1, w.controls().Список1}) {
         const QListWidgetItem* chosen = list->currentItem();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          list->visualItemRect(chosen).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(chosen).center());
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
         ASSERT_EQ(list->selectedItems().size(), 1);
@@ -267,9 +269,15 @@ TEST_F(MainWindow, SearchTextsLongerThanAnyNameListNothing) {
     EXPECT_EQ(Items(*w.controls().Список1), QStringList{longest});
 
     const QStringList texts{
-        padded(longest.toLower(), 63), padded(longest.toLower(), 255), padded(longest.toLower(), 256),
-        padded("3", 255), padded("3", 256), padded("3", 257), padded("08", 300),
-        QString(255, QChar(u'A')), QString(40000, QChar(u'x')),  // beyond QLineEdit's usual 32767
+        padded(longest.toLower(), 63),
+        padded(longest.toLower(), 255),
+        padded(longest.toLower(), 256),
+        padded("3", 255),
+        padded("3", 256),
+        padded("3", 257),
+        padded("08", 300),
+        QString(255, QChar(u'A')),
+        QString(40000, QChar(u'x')),  // beyond QLineEdit's usual 32767
     };
     for (const QString& text : texts) {
         SCOPED_TRACE(text.size());
@@ -303,10 +311,10 @@ TEST_F(MainWindow, DensityFieldRefusesEveryTypedCharacterButBackspace) {
         QString text;
     };
     const std::vector<Typed> refused{
-        {Qt::Key_5, Qt::NoModifier, "5"},          {Qt::Key_A, Qt::NoModifier, "a"},
-        {Qt::Key_Comma, Qt::NoModifier, ","},      {Qt::Key_Space, Qt::NoModifier, " "},
-        {Qt::Key_Return, Qt::NoModifier, "\r"},    {0, Qt::NoModifier, QString::fromUtf16(u"Ж")},
-        {Qt::Key_V, Qt::ControlModifier, "\x16"},  {Qt::Key_Z, Qt::ControlModifier, "\x1a"},
+        {Qt::Key_5, Qt::NoModifier, "5"},         {Qt::Key_A, Qt::NoModifier, "a"},
+        {Qt::Key_Comma, Qt::NoModifier, ","},     {Qt::Key_Space, Qt::NoModifier, " "},
+        {Qt::Key_Return, Qt::NoModifier, "\r"},   {0, Qt::NoModifier, QString::fromUtf16(u"Ж")},
+        {Qt::Key_V, Qt::ControlModifier, "\x16"}, {Qt::Key_Z, Qt::ControlModifier, "\x1a"},
         {Qt::Key_X, Qt::ControlModifier, "\x18"},
     };
     w.controls().Текст3->selectAll();
@@ -425,8 +433,8 @@ TEST_F(MainWindow, LargerThanTheScreenKeepsItsSizeAndItsTitleBarOnTheScreen) {
 // Starts a copy of the built program offscreen, waits until its load handler
 // has created Form.dat in `folder` (the program's own), sees that it still
 // runs, and ends it.
-void RunUntilFormDatAppears(const QString& program, const QStringList& arguments,
-                            const std::filesystem::path& folder, const QString& workingDirectory = {}) {
+void RunUntilFormDatAppears(const QString& program, const QStringList& arguments, const std::filesystem::path& folder,
+                            const QString& workingDirectory = {}) {
     QProcess run;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");

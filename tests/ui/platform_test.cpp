@@ -25,8 +25,8 @@
 namespace {
 
 TEST(Twips, RoundsHalfToEven) {
-    const std::vector<std::pair<double, double>> cases{
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {0.49, 0}, {0.51, 1}, {3.0, 3}};
+    const std::vector<std::pair<double, double>> cases{{0.5, 0},   {1.5, 2},  {2.5, 2},  {-0.5, 0},
+                                                       {-1.5, -2}, {0.49, 0}, {0.51, 1}, {3.0, 3}};
     for (auto [in, out] : cases) EXPECT_EQ(ui::RoundHalfEven(in), out) << in;
     // At 15 twips per pixel.
     EXPECT_EQ(ui::TwipsToPixels(7.5, 15.0f), 0);
@@ -59,8 +59,7 @@ TEST(WindowFrame, OuterSizeReadsBackAsSetAndFollowsResizing) {
 TEST(WindowFrame, RefusesSizesTheWindowCannotTake) {
     QWidget window;
     window.resize(300, 200);
-    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                      -1.0f, 1e30f}) {
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -1.0f, 1e30f}) {
         EXPECT_FALSE(ui::SetOuterWidthTwips(window, bad)) << bad;
         EXPECT_FALSE(ui::SetOuterHeightTwips(window, bad)) << bad;
     }
@@ -147,10 +146,10 @@ TEST(WindowPlacement, CentresTheFrameAndKeepsItsTopLeftOnTheArea) {
         QPoint expected;  // client area's top-left
     };
     const std::vector<Case> cases{
-        {screen, {659, 373}, openbox, {310, 333}},         // frame 661 x 398 at 309, 313
-        {screen, {659, 373}, assumed, {310, 335}},         // frame 667 x 400 at 306, 312
-        {screen, {659, 373}, {}, {310, 325}},              // no frame: the client itself
-        {belowPanel, {659, 373}, openbox, {310, 348}},     // centred on what the panel leaves
+        {screen, {659, 373}, openbox, {310, 333}},       // frame 661 x 398 at 309, 313
+        {screen, {659, 373}, assumed, {310, 335}},       // frame 667 x 400 at 306, 312
+        {screen, {659, 373}, {}, {310, 325}},            // no frame: the client itself
+        {belowPanel, {659, 373}, openbox, {310, 348}},   // centred on what the panel leaves
         {secondScreen, {659, 373}, openbox, {1462, 5}},  // frame at 1461, -15
         // Larger than the area: the frame starts at the area's top-left corner.
         {screen, {1280, 1005}, openbox, {1, 20}},
@@ -265,7 +264,7 @@ TEST(ByteFile, CreatesWithoutTruncatingAndAccessesByOffset) {
         EXPECT_EQ(f.Size(), 8);
     }
     ui::ByteFile d;
-    EXPECT_FALSE(d.Open(dir));                      // a directory
+    EXPECT_FALSE(d.Open(dir));                        // a directory
     EXPECT_FALSE(d.Open(dir / "missing" / "f.bin"));  // no such folder
     std::filesystem::remove_all(dir);
 }

@@ -46,9 +46,12 @@ void ExpectRefusesTyping() {
     box.show();
     box.setFocus();
     box.moveCursor(QTextCursor::End);
-    for (const auto& [key, text] : std::vector<std::pair<int, QString>>{
-             {Qt::Key_1, "1"}, {Qt::Key_A, "a"}, {Qt::Key_Comma, ","}, {Qt::Key_Space, " "},
-             {Qt::Key_Return, "\r"}, {0, QString::fromUtf16(u"ж")}})
+    for (const auto& [key, text] : std::vector<std::pair<int, QString>>{{Qt::Key_1, "1"},
+                                                                        {Qt::Key_A, "a"},
+                                                                        {Qt::Key_Comma, ","},
+                                                                        {Qt::Key_Space, " "},
+                                                                        {Qt::Key_Return, "\r"},
+                                                                        {0, QString::fromUtf16(u"ж")}})
         uitest::Key(box, key, Qt::NoModifier, text);
     EXPECT_EQ(TextOf(box), "7,85");
     uitest::Key(box, Qt::Key_Backspace, Qt::NoModifier, "\b");
@@ -115,8 +118,8 @@ TEST(TiledBackground, CoversTheOuterSizeFromTheTopLeft) {
             EXPECT_EQ(h, 1410.0f);
             tiles.emplace_back(x, y);
         });
-    const std::vector<std::pair<float, float>> expected{{0, 0},    {1410, 0},    {2820, 0},    {4230, 0},
-                                                        {5640, 0}, {0, 1410},    {1410, 1410}, {2820, 1410},
+    const std::vector<std::pair<float, float>> expected{{0, 0},       {1410, 0},   {2820, 0},    {4230, 0},
+                                                        {5640, 0},    {0, 1410},   {1410, 1410}, {2820, 1410},
                                                         {4230, 1410}, {5640, 1410}};
     EXPECT_EQ(tiles, expected);
 

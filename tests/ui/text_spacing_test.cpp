@@ -35,8 +35,9 @@ QStringList WrappedLines(const QLabel& label) {
 
 TEST_F(TextSpacing, OnlyМетка2HasWiderBlanks) {
     Форма1& w = Open();
-    for (QWidget* control : std::initializer_list<QWidget*>{w.controls().Комбо1, w.controls().Список1, w.controls().Текст1, w.controls().Текст3, w.controls().Текст4, w.controls().Метка1,
-                                                            w.controls().Метка3, w.controls().Комманда1}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             w.controls().Комбо1, w.controls().Список1, w.controls().Текст1, w.controls().Текст3, w.controls().Текст4,
+             w.controls().Метка1, w.controls().Метка3, w.controls().Комманда1}) {
         EXPECT_EQ(control->font().wordSpacing(), 0.0) << control->metaObject()->className();
     }
     EXPECT_GT(w.controls().Метка2->font().wordSpacing(), 0.0);

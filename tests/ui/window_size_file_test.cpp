@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "main_window_fixture.h"
-#include "ui/widgets/image_control.h"
 #include "ui/platform/window_frame.h"
+#include "ui/widgets/image_control.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST_F(WindowSizeFile, ClosingThroughTheFrameWritesTheDocumentedBytes) {
     ui::SetOuterWidthTwips(w, 10000);
     ui::SetOuterHeightTwips(w, 6000);
     w.close();
-    const Bytes expected{0x04, 0x00, 0x00, 0x40, 0x1C, 0x46, 0, 0, 0, 0, 0, 0, 0, 0,
+    const Bytes expected{0x04, 0x00, 0x00, 0x40, 0x1C, 0x46, 0, 0, 0, 0, 0, 0,    0,    0,
                          0,    0,    0,    0,    0,    0,    0, 0, 0, 0, 0, 0x70, 0xB7, 0x40};
     EXPECT_EQ(ReadBytes(formDat), expected);
 }
@@ -162,7 +162,7 @@ TEST_F(WindowSizeFile, UnusableFilesGiveTheDocumentedSizeAndLoseNoByte) {
         EXPECT_EQ(ui::OuterWidthTwips(w), c.size.width);
         EXPECT_EQ(ui::OuterHeightTwips(w), c.size.height);
         EXPECT_EQ(w.controls().Список1->count(), 1251);  // start-up goes on as always
-        EXPECT_EQ(ReadBytes(formDat), c.bytes);  // reading changes nothing
+        EXPECT_EQ(ReadBytes(formDat), c.bytes);          // reading changes nothing
 
         // Closing writes offsets 0-5 and 20-27 only, and never shortens.
         window.reset();  // destroyed without closing: nothing written

@@ -134,7 +134,7 @@ void Форма2::BuildWindow() {
 
     Текст2 = new QLineEdit(ui::AuthorEmail(), Рамка1);
     Текст2->setAlignment(Qt::AlignHCenter);
-    Текст2->setFocusPolicy(Qt::ClickFocus);  // skipped by the Tab key
+    Текст2->setFocusPolicy(Qt::ClickFocus);                 // skipped by the Tab key
     Текст2->setMaxLength(std::numeric_limits<int>::max());  // text of any length
     Текст2->setAttribute(Qt::WA_NoMousePropagation);
     SetColour(*Текст2, QPalette::Base, LightYellow);
@@ -168,11 +168,10 @@ void Форма2::BuildWindow() {
     // which reaches all round it, and the spots where Метка1 and Метка5 reach
     // under Текст1, Метка2 under Текст3 and Метка1 under Рамка1 take typing
     // and clicks, not drags; inside the frame Текст2 lies above Метка3.
-    for (QWidget* control : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Метка1),
-                             static_cast<QWidget*>(Метка5), static_cast<QWidget*>(Изображение1),
-                             static_cast<QWidget*>(Изображение2), static_cast<QWidget*>(Метка2),
-                             static_cast<QWidget*>(Рамка1), static_cast<QWidget*>(Текст1),
-                             static_cast<QWidget*>(Текст3)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Метка1), static_cast<QWidget*>(Метка5),
+          static_cast<QWidget*>(Изображение1), static_cast<QWidget*>(Изображение2), static_cast<QWidget*>(Метка2),
+          static_cast<QWidget*>(Рамка1), static_cast<QWidget*>(Текст1), static_cast<QWidget*>(Текст3)}) {
         control->raise();
     }
     Текст2->raise();
@@ -208,9 +207,9 @@ void Форма2::WireEvents(QWidget& window) {
 
     // The labels, the frame and Picture1 take their own moves, with the
     // pointer relative to themselves.
-    for (QWidget* source : {static_cast<QWidget*>(Метка1), static_cast<QWidget*>(Метка2),
-                            static_cast<QWidget*>(Метка3), static_cast<QWidget*>(Метка5),
-                            static_cast<QWidget*>(Рамка1), static_cast<QWidget*>(Picture1)}) {
+    for (QWidget* source :
+         {static_cast<QWidget*>(Метка1), static_cast<QWidget*>(Метка2), static_cast<QWidget*>(Метка3),
+          static_cast<QWidget*>(Метка5), static_cast<QWidget*>(Рамка1), static_cast<QWidget*>(Picture1)}) {
         new EventHook(*source, [this, &window](QEvent* event) {
             if (event->type() != QEvent::MouseMove) return false;
             ForwardMove(window, *static_cast<QMouseEvent*>(event));
@@ -239,9 +238,7 @@ void Форма2::Closed(const QWidget& window) {
     static_cast<Controls&>(*this) = Controls{};
 }
 
-void Форма2::DragAboutWindow(std::int16_t button, std::int16_t /*shift*/, float x, float y) {
-    fMove(button, x, y);
-}
+void Форма2::DragAboutWindow(std::int16_t button, std::int16_t /*shift*/, float x, float y) { fMove(button, x, y); }
 
 void Форма2::fMove(std::int16_t button, float x, float y) {
     if (window_ == nullptr) return;

@@ -19,9 +19,7 @@ constexpr Rgb PalePink{255, 223, 223};
 // the light-red side.
 constexpr double Highlight = 0.35;
 
-Rgb Mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 double Smooth(double t) { return t * t * (3.0 - 2.0 * t); }
 
@@ -39,9 +37,7 @@ int Dither(int x, int y) {
     return pattern[y & 1][x & 1] - 1;  // -1 .. 2
 }
 
-int Channel(double v, int dither) {
-    return std::clamp(static_cast<int>(std::lround(v)) + dither, 0, 255);
-}
+int Channel(double v, int dither) { return std::clamp(static_cast<int>(std::lround(v)) + dither, 0, 255); }
 
 }  // namespace
 
@@ -60,8 +56,7 @@ QImage AboutStripPicture() {
         }
         // The rails' outer and inner rows keep their exact colours; the
         // dither touches the green and blue of the rows between.
-        const bool exact = y == 0 || y == AboutStripTopRail - 1 || y == bottomStart ||
-                           y == AboutStripHeight - 1;
+        const bool exact = y == 0 || y == AboutStripTopRail - 1 || y == bottomStart || y == AboutStripHeight - 1;
         for (int x = 0; x < AboutStripWidth; ++x) {
             const int d = exact ? 0 : Dither(x, y);
             strip.setPixelColor(x, y, QColor(Channel(c.r, 0), Channel(c.g, d), Channel(c.b, d)));

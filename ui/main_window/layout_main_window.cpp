@@ -84,17 +84,28 @@ private:
     QWidget& Control(ui::LayoutControl c) const {
         using C = ui::LayoutControl;
         switch (c) {
-            case C::Комбо1: return *c_.Комбо1;
-            case C::Список1: return *c_.Список1;
-            case C::Текст1: return *c_.Текст1;
-            case C::Текст3: return *c_.Текст3;
-            case C::Текст4: return *c_.Текст4;
-            case C::Метка1: return *c_.Метка1;
-            case C::Метка2: return *c_.Метка2;
-            case C::Изображение1: return *c_.Изображение1;
-            case C::Изображение2: return *c_.Изображение2;
-            case C::Изображение3: return *c_.Изображение3;
-            case C::Комманда1: return *c_.Комманда1;
+            case C::Комбо1:
+                return *c_.Комбо1;
+            case C::Список1:
+                return *c_.Список1;
+            case C::Текст1:
+                return *c_.Текст1;
+            case C::Текст3:
+                return *c_.Текст3;
+            case C::Текст4:
+                return *c_.Текст4;
+            case C::Метка1:
+                return *c_.Метка1;
+            case C::Метка2:
+                return *c_.Метка2;
+            case C::Изображение1:
+                return *c_.Изображение1;
+            case C::Изображение2:
+                return *c_.Изображение2;
+            case C::Изображение3:
+                return *c_.Изображение3;
+            case C::Комманда1:
+                return *c_.Комманда1;
         }
         return *c_.Список1;
     }

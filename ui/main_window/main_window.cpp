@@ -141,7 +141,8 @@ void Форма1::CreateControls() {
 
     // Labels and images are drawn on the window's own surface, beneath the
     // boxes, lists and the button; Picture1 lies beneath everything.
-    for (QWidget* windowed : std::initializer_list<QWidget*>{Комбо1, Комманда1, Текст5, Текст3, Текст2, Список1, Текст1})
+    for (QWidget* windowed :
+         std::initializer_list<QWidget*>{Комбо1, Комманда1, Текст5, Текст3, Текст2, Список1, Текст1})
         windowed->raise();
     Picture1->lower();
 

@@ -42,8 +42,8 @@ struct MainWindowControls {
     ImageControl* Picture1 = nullptr;      // the background tile
     QLabel* Текст4 = nullptr;              // the group caption
     QLabel* Метка3 = nullptr;              // "Выберите группу или ..."
-    QLabel* Метка2 = nullptr;              // "... введите начальные буквы (цифры) материала"
-    QLabel* Метка1 = nullptr;              // the density field's title
+    QLabel* Метка2 = nullptr;  // "... введите начальные буквы (цифры) материала"
+    QLabel* Метка1 = nullptr;  // the density field's title
 };
 
 // The controls are a private base, so that the handlers name them as the

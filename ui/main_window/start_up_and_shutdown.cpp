@@ -21,8 +21,7 @@ void Форма1::LoadMainWindow() {
     // The window size from Form.dat, or 10000 x 6000 twips when the file
     // gives none that the window takes.
     const std::optional<ui::StoredWindowSize> stored = ui::ReadWindowSize(formDatPath_);
-    if (!stored || !ui::SetOuterWidthTwips(*this, stored->width) ||
-        !ui::SetOuterHeightTwips(*this, stored->height)) {
+    if (!stored || !ui::SetOuterWidthTwips(*this, stored->width) || !ui::SetOuterHeightTwips(*this, stored->height)) {
         ui::SetOuterWidthTwips(*this, ui::DefaultWindowWidth);
         ui::SetOuterHeightTwips(*this, ui::DefaultWindowHeight);
     }
@@ -32,8 +31,8 @@ void Форма1::LoadMainWindow() {
     Текст4->clear();
     // Selecting "Все группы" runs ChooseGroup before this returns, which
     // lists the whole catalogue and sets the group caption.
-    const QList<QListWidgetItem*> all =
-        Комбо1->findItems(ui::ToQString(catalogue::GroupTable[catalogue::AllGroups].name), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const QList<QListWidgetItem*> all = Комбо1->findItems(
+        ui::ToQString(catalogue::GroupTable[catalogue::AllGroups].name), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (!all.isEmpty()) Комбо1->setCurrentItem(all.front());
     // The group caption stands 520 twips from the top from now on.
     ui::SetControlTwips(*Текст4, ui::Edge::Top, 520);

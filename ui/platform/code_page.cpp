@@ -66,17 +66,32 @@ std::optional<std::uint8_t> TypedCharCode(const QKeyEvent& event) {
     if (key == Qt::Key_Backspace) return static_cast<std::uint8_t>(ctrl ? 127 : 8);
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return static_cast<std::uint8_t>(ctrl ? 10 : 13);
     if (key == Qt::Key_Escape) return static_cast<std::uint8_t>(27);
-    if (ctrl && !alt && key >= Qt::Key_A && key <= Qt::Key_Z)
-        return static_cast<std::uint8_t>(key - Qt::Key_A + 1);
+    if (ctrl && !alt && key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<std::uint8_t>(key - Qt::Key_A + 1);
 
     switch (key) {
-        case Qt::Key_Delete: case Qt::Key_Insert:
-        case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-        case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
-        case Qt::Key_Tab: case Qt::Key_Backtab:
-        case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta:
-        case Qt::Key_AltGr: case Qt::Key_CapsLock: case Qt::Key_NumLock: case Qt::Key_ScrollLock:
-        case Qt::Key_Menu: case Qt::Key_Pause: case Qt::Key_Print:
+        case Qt::Key_Delete:
+        case Qt::Key_Insert:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+        case Qt::Key_AltGr:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock:
+        case Qt::Key_Menu:
+        case Qt::Key_Pause:
+        case Qt::Key_Print:
             return std::nullopt;
         default:
             break;

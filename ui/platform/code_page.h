@@ -20,7 +20,7 @@ class QKeyEvent;
 namespace ui {
 
 std::optional<std::uint8_t> CharToCodePage(char16_t c);  // nothing if not in Windows-1251
-char16_t CharFromCodePage(std::uint8_t code);             // U+FFFD for the one unassigned code 0x98
+char16_t CharFromCodePage(std::uint8_t code);            // U+FFFD for the one unassigned code 0x98
 
 std::optional<std::uint8_t> TypedCharCode(const QKeyEvent& event);
 

@@ -12,10 +12,14 @@ namespace {
 template <typename Record>
 auto& Remembered(Record& record, Edge edge) {
     switch (edge) {
-        case Edge::Left: return record.left;
-        case Edge::Top: return record.top;
-        case Edge::Width: return record.width;
-        case Edge::Height: return record.height;
+        case Edge::Left:
+            return record.left;
+        case Edge::Top:
+            return record.top;
+        case Edge::Width:
+            return record.width;
+        case Edge::Height:
+            return record.height;
     }
     return record.left;
 }
@@ -24,17 +28,19 @@ bool Horizontal(Edge edge) { return edge == Edge::Left || edge == Edge::Width; }
 
 int PixelsOf(const QWidget& c, Edge edge) {
     switch (edge) {
-        case Edge::Left: return c.x();
-        case Edge::Top: return c.y();
-        case Edge::Width: return c.width();
-        case Edge::Height: return c.height();
+        case Edge::Left:
+            return c.x();
+        case Edge::Top:
+            return c.y();
+        case Edge::Width:
+            return c.width();
+        case Edge::Height:
+            return c.height();
     }
     return 0;
 }
 
-float Factor(const QWidget& c, Edge edge) {
-    return Horizontal(edge) ? TwipsPerPixelX(c) : TwipsPerPixelY(c);
-}
+float Factor(const QWidget& c, Edge edge) { return Horizontal(edge) ? TwipsPerPixelX(c) : TwipsPerPixelY(c); }
 
 }  // namespace
 
@@ -57,10 +63,18 @@ bool SetControlTwips(QWidget& control, Edge edge, float twips) {
     const int p = static_cast<int>(px);
     QRect g = control.geometry();
     switch (edge) {
-        case Edge::Left: g.moveLeft(p); break;
-        case Edge::Top: g.moveTop(p); break;
-        case Edge::Width: g.setWidth(p); break;
-        case Edge::Height: g.setHeight(p); break;
+        case Edge::Left:
+            g.moveLeft(p);
+            break;
+        case Edge::Top:
+            g.moveTop(p);
+            break;
+        case Edge::Width:
+            g.setWidth(p);
+            break;
+        case Edge::Height:
+            g.setHeight(p);
+            break;
     }
     Remembered(Remember(control), edge) = twips;
     control.setGeometry(g);

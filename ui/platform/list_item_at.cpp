@@ -14,8 +14,7 @@ std::int32_t ListItemFromPoint(const QListWidget& list, std::int32_t packedPoint
 
     const QRect area = list.viewport()->rect();
     const bool inside = area.contains(x, y);
-    const QPoint clamped(std::clamp<int>(x, area.left(), area.right()),
-                         std::clamp<int>(y, area.top(), area.bottom()));
+    const QPoint clamped(std::clamp<int>(x, area.left(), area.right()), std::clamp<int>(y, area.top(), area.bottom()));
     QListWidgetItem* item = list.itemAt(clamped);
     int row;
     if (item != nullptr) {

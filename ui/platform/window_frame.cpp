@@ -34,8 +34,7 @@ bool SetOuter(QWidget& w, float twips, bool horizontal) {
     const FrameSize frame = FrameOf(w);
     const float tpp = horizontal ? TwipsPerPixelX(w) : TwipsPerPixelY(w);
     const std::int64_t outer = TwipsToPixels(twips, tpp);
-    const std::int64_t client =
-        std::max<std::int64_t>(0, outer - (horizontal ? frame.width : frame.height));
+    const std::int64_t client = std::max<std::int64_t>(0, outer - (horizontal ? frame.width : frame.height));
     const QSize largest = LargestClientSize(w);
     if (client > (horizontal ? largest.width() : largest.height())) return false;
     // Remembered first: resizing a shown window runs its resize handler,
@@ -80,13 +79,13 @@ QSize LargestClientSize(const QWidget& window) {
 }
 
 int ClientWidthFor(const QWidget& window, float outerTwips) {
-    return std::max<int>(0, static_cast<int>(TwipsToPixels(outerTwips, TwipsPerPixelX(window))) -
-                                FrameOf(window).width);
+    return std::max<int>(0,
+                         static_cast<int>(TwipsToPixels(outerTwips, TwipsPerPixelX(window))) - FrameOf(window).width);
 }
 
 int ClientHeightFor(const QWidget& window, float outerTwips) {
-    return std::max<int>(0, static_cast<int>(TwipsToPixels(outerTwips, TwipsPerPixelY(window))) -
-                                FrameOf(window).height);
+    return std::max<int>(0,
+                         static_cast<int>(TwipsToPixels(outerTwips, TwipsPerPixelY(window))) - FrameOf(window).height);
 }
 
 }  // namespace ui

@@ -3,10 +3,10 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "ui/widgets/image_control.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
+#include "ui/widgets/image_control.h"
 
 void PaintTiledBackground(float tileWidth, float tileHeight, const std::function<float()>& outerWidth,
                           const std::function<float()>& outerHeight,

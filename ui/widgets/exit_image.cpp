@@ -7,10 +7,9 @@
 #include "ui/widgets/image_control.h"
 #include "ui/widgets/pictures.h"
 
-ExitImage::ExitImage(ImageControl& изображение2, ImageControl& изображение1,
-                     std::function<void()> onRelease, QObject* parent)
-    : QObject(parent), изображение2_(изображение2), изображение1_(изображение1),
-      onRelease_(std::move(onRelease)) {
+ExitImage::ExitImage(ImageControl& изображение2, ImageControl& изображение1, std::function<void()> onRelease,
+                     QObject* parent)
+    : QObject(parent), изображение2_(изображение2), изображение1_(изображение1), onRelease_(std::move(onRelease)) {
     изображение2_.installEventFilter(this);
 }
 
@@ -21,8 +20,7 @@ void ExitImage::PressExitImage() {
 
 bool ExitImage::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched == &изображение2_ &&
-        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+    if (watched == &изображение2_ && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
         !waitingForRelease_) {
         PressExitImage();
         // Hiding the pressed image may send its release elsewhere, so the

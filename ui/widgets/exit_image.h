@@ -16,8 +16,7 @@ class QWidget;
 
 class ExitImage : public QObject {
 public:
-    ExitImage(ImageControl& изображение2, ImageControl& изображение1, std::function<void()> onRelease,
-              QObject* parent);
+    ExitImage(ImageControl& изображение2, ImageControl& изображение1, std::function<void()> onRelease, QObject* parent);
 
     // Hides Изображение2, shows Изображение1.
     void PressExitImage();

@@ -2,8 +2,7 @@
 
 #include <QPainter>
 
-ImageControl::ImageControl(QWidget* parent, QPixmap picture)
-    : QWidget(parent), picture_(std::move(picture)) {
+ImageControl::ImageControl(QWidget* parent, QPixmap picture) : QWidget(parent), picture_(std::move(picture)) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }

@@ -6,14 +6,13 @@
 #include <QWidget>
 #include <string>
 
-#include "ui/widgets/event_hook.h"
 #include "ui/platform/code_page.h"
+#include "ui/widgets/event_hook.h"
 
 namespace ui {
 
 std::uint16_t KeyFilter(std::uint16_t keyAscii, std::u16string_view allowed) {
-    const char16_t typed = keyAscii <= 0xFF ? CharFromCodePage(static_cast<std::uint8_t>(keyAscii))
-                                            : u'\uFFFD';
+    const char16_t typed = keyAscii <= 0xFF ? CharFromCodePage(static_cast<std::uint8_t>(keyAscii)) : u'\uFFFD';
     std::u16string search(allowed);
     search.push_back(u'\b');
     return search.find(typed) != std::u16string::npos ? keyAscii : 0;

@@ -12,8 +12,7 @@ public:
     using QListWidget::QListWidget;
 
 protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                         const QEvent* event) const override {
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override {
         const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
         if (flags & QItemSelectionModel::Deselect) return QItemSelectionModel::NoUpdate;
         return flags;

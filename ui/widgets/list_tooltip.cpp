@@ -17,7 +17,8 @@ void NameItemUnderPointer(QListWidget& list, int button, float x, float y) {
     if (button != 0) return;  // a held button keeps the tooltip as it is
     const auto px = static_cast<std::int32_t>(RoundHalfEven(x / TwipsPerPixelX(list)));
     const auto py = static_cast<std::int32_t>(RoundHalfEven(y / TwipsPerPixelY(list)));
-    const auto packed = static_cast<std::int32_t>(static_cast<std::uint32_t>(py) * 65536u + static_cast<std::uint32_t>(px));
+    const auto packed =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(py) * 65536u + static_cast<std::uint32_t>(px));
     const std::int32_t r = ListItemFromPoint(list, packed);
     if (r >= 0 && r <= static_cast<std::int16_t>(list.count()) - 1)
         list.setToolTip(list.item(r)->text());
@@ -33,7 +34,8 @@ void AttachListTooltip(QListWidget& list, ListMouseMove onMove) {
             const auto* move = static_cast<QMouseEvent*>(e);
             const QPointF pos = move->position();
             onMove(list, ButtonMask(move->buttons()), ShiftMask(move->modifiers()),
-                   static_cast<float>(pos.x() * TwipsPerPixelX(list)), static_cast<float>(pos.y() * TwipsPerPixelY(list)));
+                   static_cast<float>(pos.x() * TwipsPerPixelX(list)),
+                   static_cast<float>(pos.y() * TwipsPerPixelY(list)));
         } else if (e->type() == QEvent::ToolTip) {
             // The list's own tooltip text, not a tooltip of the item.
             const auto* help = static_cast<QHelpEvent*>(e);

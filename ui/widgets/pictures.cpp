@@ -119,8 +119,8 @@ QImage UnitCaptionPicture() {
         const char16_t* text;
         bool raised;
     };
-    const std::array<Piece, 5> pieces{{{u"(г/см", false}, {u"3", true}, {u" или кг/дм", false},
-                                       {u"3", true}, {u")", false}}};
+    const std::array<Piece, 5> pieces{
+        {{u"(г/см", false}, {u"3", true}, {u" или кг/дм", false}, {u"3", true}, {u")", false}}};
     QFont normal = ui::DesignFont(9.75, true);  // sized in pixels below, from 13 px down
     QFont small = normal;
     int size = 13;
