@@ -10,6 +10,12 @@ endif()
 set(sanitizers address,undefined,float-cast-overflow)
 add_compile_options(-fsanitize=${sanitizers} -fno-sanitize-recover=undefined,float-cast-overflow
                     -fno-omit-frame-pointer)
+# GCC's flow analysis under the sanitizers warns of "maybe uninitialized"
+# members inside the standard library's std::regex; the normal build keeps
+# the warning.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-maybe-uninitialized)
+endif()
 add_link_options(-fsanitize=${sanitizers})
 
 # CTest sets the sanitizers' options before it lists or runs any test, so a
