@@ -25,7 +25,8 @@ std::optional<double> TextToNumber(std::u16string_view text) {
     if (digits == 0 || i != text.size()) return std::nullopt;
     // Every unit is ASCII here, so a narrowing copy is exact. from_chars reads
     // the point as the decimal separator whatever the process's locale says
-    // (a Russian locale would make strtod stop at it), and takes no '+'.
+    // (a locale-dependent parse stops at it under a Russian locale), and takes
+    // no '+'.
     std::string ascii(text.begin(), text.end());
     const char* first = ascii.data();
     const char* last = first + ascii.size();

@@ -105,6 +105,19 @@ private:
     QListWidget* list_;
 };
 
+// Runs `step` once per iteration, each iteration ending as the event loop
+// ends an event, and reports the list's and its window's paints.
+template <typename Step>
+void MeasureSteps(benchmark::State& state, QListWidget& list, Step step) {
+    Settle();
+    const Watch watch(list);
+    for (auto _ : state) {
+        step();
+        Settle();
+    }
+    watch.Report(state);
+}
+
 QStringList CatalogueNames() {
     QStringList names;
     for (const auto& m : catalogue::MaterialCatalogue) names << ui::ToQString(m.name);
@@ -117,14 +130,10 @@ void BM_Baseline_BareListRefill(benchmark::State& state) {
     QListWidget& list = bare.List();
     const QStringList names = CatalogueNames();
     list.addItems(names);
-    Settle();
-    const Watch watch(list);
-    for (auto _ : state) {
+    MeasureSteps(state, list, [&] {
         list.clear();
         list.addItems(names);
-        Settle();
-    }
-    watch.Report(state);
+    });
 }
 BENCHMARK(BM_Baseline_BareListRefill)->Unit(benchmark::kMillisecond);
 
@@ -132,13 +141,7 @@ void BM_RunSearch_EmptyText(benchmark::State& state) {
     Форма1& w = Window();
     w.controls().Текст1->clear();
     w.RunSearch();
-    Settle();
-    const Watch watch(*w.controls().Список1);
-    for (auto _ : state) {
-        w.RunSearch();
-        Settle();
-    }
-    watch.Report(state);
+    MeasureSteps(state, *w.controls().Список1, [&] { w.RunSearch(); });
 }
 BENCHMARK(BM_RunSearch_EmptyText)->Unit(benchmark::kMillisecond);
 
@@ -146,13 +149,7 @@ void BM_ChooseGroup_AllGroups(benchmark::State& state) {
     Форма1& w = Window();
     w.controls().Комбо1->setCurrentRow(1);
     w.controls().Комбо1->setCurrentRow(0);  // "Все группы"
-    Settle();
-    const Watch watch(*w.controls().Список1);
-    for (auto _ : state) {
-        w.ChooseGroup();
-        Settle();
-    }
-    watch.Report(state);
+    MeasureSteps(state, *w.controls().Список1, [&] { w.ChooseGroup(); });
 }
 BENCHMARK(BM_ChooseGroup_AllGroups)->Unit(benchmark::kMillisecond);
 
@@ -164,13 +161,7 @@ void BM_ShowChosenMaterial(benchmark::State& state) {
     w.controls().Комбо1->setCurrentRow(1);
     w.controls().Комбо1->setCurrentRow(0);
     w.controls().Список1->setCurrentRow(1250);
-    Settle();
-    const Watch watch(*w.controls().Список1);
-    for (auto _ : state) {
-        w.ShowChosenMaterial();
-        Settle();
-    }
-    watch.Report(state);
+    MeasureSteps(state, *w.controls().Список1, [&] { w.ShowChosenMaterial(); });
 }
 BENCHMARK(BM_ShowChosenMaterial)->Unit(benchmark::kMillisecond);
 
@@ -181,16 +172,12 @@ void BM_Keystroke_Backspace(benchmark::State& state) {
     w.controls().Текст1->clear();
     w.controls().Текст1->setFocus();
     w.RunSearch();
-    Settle();
-    const Watch watch(*w.controls().Список1);
-    for (auto _ : state) {
+    MeasureSteps(state, *w.controls().Список1, [&] {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b");
         QApplication::sendEvent(w.controls().Текст1, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier, "\b");
         QApplication::sendEvent(w.controls().Текст1, &release);
-        Settle();
-    }
-    watch.Report(state);
+    });
 }
 BENCHMARK(BM_Keystroke_Backspace)->Unit(benchmark::kMillisecond);
 
@@ -210,13 +197,7 @@ void BM_Refill(benchmark::State& state, QString (*name)(std::u16string_view)) {
         list.addItems(names);
     };
     refill();
-    Settle();
-    const Watch watch(list);
-    for (auto _ : state) {
-        refill();
-        Settle();
-    }
-    watch.Report(state);
+    MeasureSteps(state, list, refill);
 }
 BENCHMARK_CAPTURE(BM_Refill, CopiedNames, &ui::ToQString)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Refill, StaticNames, &ui::ToStaticQString)->Unit(benchmark::kMillisecond);
