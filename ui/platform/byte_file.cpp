@@ -26,11 +26,14 @@ std::int64_t ByteFile::Size() const {
     return st.st_size;
 }
 
-bool ByteFile::ReadAt(std::int64_t offset, void* data, std::size_t length) const {
-    if (fd_ < 0 || offset < 0) return false;
-    auto* p = static_cast<char*>(data);
+namespace {
+
+// Runs pread or pwrite until all `length` bytes have moved, through
+// interruptions and partial transfers; false on an error or at the file's end.
+template <typename Byte, typename Transfer>
+bool TransferAll(Byte* p, std::size_t length, std::int64_t offset, Transfer transfer) {
     while (length > 0) {
-        const ssize_t n = ::pread(fd_, p, length, offset);
+        const ssize_t n = transfer(p, length, offset);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         p += n;
@@ -40,18 +43,18 @@ bool ByteFile::ReadAt(std::int64_t offset, void* data, std::size_t length) const
     return true;
 }
 
+}  // namespace
+
+bool ByteFile::ReadAt(std::int64_t offset, void* data, std::size_t length) const {
+    if (fd_ < 0 || offset < 0) return false;
+    return TransferAll(static_cast<char*>(data), length, offset,
+                       [this](char* p, std::size_t n, std::int64_t at) { return ::pread(fd_, p, n, at); });
+}
+
 bool ByteFile::WriteAt(std::int64_t offset, const void* data, std::size_t length) {
     if (fd_ < 0 || offset < 0) return false;
-    const auto* p = static_cast<const char*>(data);
-    while (length > 0) {
-        const ssize_t n = ::pwrite(fd_, p, length, offset);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        offset += n;
-        length -= static_cast<std::size_t>(n);
-    }
-    return true;
+    return TransferAll(static_cast<const char*>(data), length, offset,
+                       [this](const char* p, std::size_t n, std::int64_t at) { return ::pwrite(fd_, p, n, at); });
 }
 
 bool ByteFile::Close() {
