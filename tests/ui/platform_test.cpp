@@ -78,8 +78,8 @@ void ExpectClientBound(QSize desktop) {
     QWidget window;
     const QSize largest(2 * desktop.width(), 2 * desktop.height());
     const float tpp = ui::TwipsPerPixelX(window);
-    const float widest = (largest.width() + ui::FramedWindowFrame.width) * tpp;
-    const float highest = (largest.height() + ui::FramedWindowFrame.height) * tpp;
+    const float widest = static_cast<float>(largest.width() + ui::FramedWindowFrame.width) * tpp;
+    const float highest = static_cast<float>(largest.height() + ui::FramedWindowFrame.height) * tpp;
     ASSERT_TRUE(ui::SetOuterWidthTwips(window, widest));
     ASSERT_TRUE(ui::SetOuterHeightTwips(window, highest));
     EXPECT_EQ(window.size(), largest);
@@ -237,6 +237,21 @@ TEST(CodePage, TypedKeysGiveWindows1251Codes) {
         if (code == 0x98) continue;  // unassigned in Windows-1251
         EXPECT_EQ(ui::CharToCodePage(ui::CharFromCodePage(static_cast<std::uint8_t>(code))), code);
     }
+}
+
+// The round trip above holds for any one-to-one table; these pin the table's
+// characters at the rows' edges and the one unassigned code.
+TEST(CodePage, HoldsTheWindows1251Characters) {
+    const std::vector<std::pair<int, char16_t>> cases{
+        {0x00, u'\0'},     {0x7F, u'\x7F'}, {0x80, u'Ђ'}, {0x8F, u'Џ'},      {0x90, u'ђ'}, {0x97, u'\u2014'},
+        {0x98, u'\uFFFD'}, {0x99, u'™'},    {0x9F, u'џ'}, {0xA0, u'\u00A0'}, {0xA5, u'Ґ'}, {0xAD, u'\u00AD'},
+        {0xAF, u'Ї'},      {0xB4, u'ґ'},    {0xBF, u'ї'}, {0xDF, u'Я'},      {0xE0, u'а'},
+    };
+    for (const auto& [code, c] : cases)
+        EXPECT_EQ(ui::CharFromCodePage(static_cast<std::uint8_t>(code)), c) << std::hex << code;
+    EXPECT_EQ(ui::CharToCodePage(u'\uFFFD'), std::nullopt);
+    EXPECT_EQ(ui::CharToCodePage(u'\xD800'), std::nullopt);
+    EXPECT_EQ(ui::CharToCodePage(u'ä'), std::nullopt);
 }
 
 TEST(ByteFile, CreatesWithoutTruncatingAndAccessesByOffset) {

@@ -11,7 +11,7 @@
 // Ctrl+A..Ctrl+Z 1..26 (Ctrl+C 3, Ctrl+V 22, Ctrl+X 24, Ctrl+Z 26); any other
 // key that carries a printable text gives the code of its first character,
 // or 63 ('?') when the code page has no such character.
-// The conversions go through the system's iconv.
+// The conversions use a fixed table, so they need no converter of the system.
 #include <cstdint>
 #include <optional>
 
