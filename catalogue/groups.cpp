@@ -1,5 +1,7 @@
 #include "catalogue/groups.h"
 
+#include <cstddef>
+
 #include "catalogue/number_text.h"
 
 namespace catalogue {
@@ -70,7 +72,7 @@ std::optional<std::u16string_view> Группа(std::u16string_view numberText) 
     if (!n) return std::nullopt;
     std::optional<std::u16string_view> result;
     for (GroupNumber g = 1; g < GroupCount; ++g) {
-        if (*n == static_cast<double>(g)) result = GroupTable[g].name;
+        if (*n == static_cast<double>(g)) result = GroupTable[static_cast<std::size_t>(g)].name;
     }
     return result;
 }

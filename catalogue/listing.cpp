@@ -1,5 +1,7 @@
 #include "catalogue/listing.h"
 
+#include <cstddef>
+
 #include "catalogue/materials.h"
 #include "catalogue/number_text.h"
 
@@ -13,7 +15,7 @@ void ListStretch(std::u16string_view groupFilter, int from, int to, NameList& na
     if (!filter) return;
     const double n = *filter;
     for (int i = from; i < to; ++i) {
-        const Material& m = MaterialCatalogue[i];
+        const Material& m = MaterialCatalogue[static_cast<std::size_t>(i)];
         // Both tests run for every entry; no early end.
         const bool all = n == 0.0;
         const bool own = n == static_cast<double>(m.group);

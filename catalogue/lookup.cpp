@@ -1,6 +1,7 @@
 #include "catalogue/lookup.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <tuple>
 
 #include "catalogue/number_text.h"
@@ -10,7 +11,7 @@ namespace {
 
 std::array<std::uint16_t, MaterialCount> MakeLookupOrder() {
     std::array<std::uint16_t, MaterialCount> order{};
-    for (int i = 0; i < MaterialCount; ++i) order[i] = static_cast<std::uint16_t>(i);
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint16_t>(i);
     auto rank = [](std::uint16_t i) {
         const Material& m = MaterialCatalogue[i];
         const bool digits = IsDigitsOnly(m.name);
@@ -28,7 +29,7 @@ const std::array<std::uint16_t, MaterialCount> LookupOrder = MakeLookupOrder();
 const Material* LookupMaterial(std::u16string_view text, int from, int to) {
     const Material* found = nullptr;
     for (int p = from; p < to; ++p) {
-        const Material& m = MaterialCatalogue[LookupOrder[p]];
+        const Material& m = MaterialCatalogue[LookupOrder[static_cast<std::size_t>(p)]];
         if (m.name == text) found = &m;  // no early exit: every entry is tested
     }
     return found;

@@ -1,6 +1,7 @@
 #include "catalogue/search.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "catalogue/letter_case.h"
@@ -10,14 +11,14 @@ namespace {
 
 std::array<std::uint16_t, MaterialCount> MakeSearchOrder() {
     std::array<std::uint16_t, MaterialCount> order{};
-    int n = 0;
-    for (int i = 0; i < MaterialCount; ++i)
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < MaterialCatalogue.size(); ++i)
         if (IsDigitsOnly(MaterialCatalogue[i].name)) order[n++] = static_cast<std::uint16_t>(i);
-    const int digitNames = n;
+    const auto digitNames = static_cast<std::ptrdiff_t>(n);
     std::sort(order.begin(), order.begin() + digitNames, [](std::uint16_t a, std::uint16_t b) {
         return DigitsValue(MaterialCatalogue[a].name) < DigitsValue(MaterialCatalogue[b].name);
     });
-    for (int i = 0; i < MaterialCount; ++i)
+    for (std::size_t i = 0; i < MaterialCatalogue.size(); ++i)
         if (!IsDigitsOnly(MaterialCatalogue[i].name)) order[n++] = static_cast<std::uint16_t>(i);
     return order;
 }
@@ -30,7 +31,7 @@ void SearchSpan(std::u16string_view text, int from, int to, NameList& names) {
     const std::size_t prefixLength = text.size();
     const std::u16string wanted = UpperCase(text);
     for (int p = from; p < to; ++p) {
-        const std::u16string_view name = MaterialCatalogue[SearchOrder[p]].name;
+        const std::u16string_view name = MaterialCatalogue[SearchOrder[static_cast<std::size_t>(p)]].name;
         const std::u16string_view left = name.substr(0, std::min(prefixLength, name.size()));
         bool equal = left.size() == wanted.size();
         for (std::size_t i = 0; equal && i < left.size(); ++i) equal = UpperCase(left[i]) == wanted[i];

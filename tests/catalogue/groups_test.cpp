@@ -9,18 +9,24 @@
 using namespace catalogue;
 using testing_names::U8;
 
+namespace {
+
+const Group& GroupOf(GroupNumber n) { return GroupTable[static_cast<std::size_t>(n)]; }
+
+}  // namespace
+
 TEST(GroupTable, ListOrderIsAlphabeticalAfterAllGroups) {
     ASSERT_EQ(GroupListOrder[0], AllGroups);
     std::set<GroupNumber> seen;
-    for (int pos = 0; pos < GroupCount; ++pos) {
-        const Group& g = GroupTable[GroupListOrder[pos]];
+    for (std::size_t pos = 0; pos < GroupListOrder.size(); ++pos) {
+        const Group& g = GroupOf(GroupListOrder[pos]);
         seen.insert(g.number);
         if (pos >= 2) {
-            EXPECT_LT(GroupTable[GroupListOrder[pos - 1]].name, g.name) << pos;
+            EXPECT_LT(GroupOf(GroupListOrder[pos - 1]).name, g.name) << pos;
         }
     }
     EXPECT_EQ(seen.size(), 44u);
-    for (int n = 0; n < GroupCount; ++n) EXPECT_EQ(GroupTable[n].number, n);
+    for (int n = 0; n < GroupCount; ++n) EXPECT_EQ(GroupOf(n).number, n);
 }
 
 TEST(GroupTable, TwelveNamesEndInOneBlank) {
@@ -73,7 +79,7 @@ TEST(Группа, NumberTextToName) {
 TEST(Группа, EveryListItemRoundTrips) {
     std::set<std::u16string> numbers;
     for (GroupNumber n : GroupListOrder) {
-        const std::u16string_view item = GroupTable[n].name;
+        const std::u16string_view item = GroupOf(n).name;
         const auto number = Группа1(item);
         ASSERT_TRUE(number) << U8(item);
         numbers.insert(*number);

@@ -25,7 +25,7 @@ Names List(std::u16string_view filter) {
 TEST(ListMaterialsOfGroup, AllGroupsListsTheCatalogueInListingOrder) {
     const Names all = List(u"0");
     ASSERT_EQ(all.size(), 1251u);
-    for (int i = 0; i < MaterialCount; ++i) EXPECT_EQ(all[i], MaterialCatalogue[i].name) << i;
+    for (std::size_t i = 0; i < MaterialCatalogue.size(); ++i) EXPECT_EQ(all[i], MaterialCatalogue[i].name) << i;
 }
 
 TEST(ListMaterialsOfGroup, OneGroupGivesItsOwnNamesInOrder) {

@@ -10,7 +10,10 @@ using testing_names::U8;
 
 namespace {
 
-std::u16string_view AtLookup(int position) { return MaterialCatalogue[LookupOrder[position - 1]].name; }
+// The entry at a 1-based position of the lookup order.
+const Material& AtLookup(int position) {
+    return MaterialCatalogue[LookupOrder[static_cast<std::size_t>(position - 1)]];
+}
 
 }  // namespace
 
@@ -21,10 +24,10 @@ TEST(LookupOrder, GroupsThenDigitNamesByValueThenListingOrder) {
         {739, u"10"},        {751, u"70"},  {752, u"03Н18К9М5ТР (ЭП637, ВКС-210) "},
         {1251, u"СНК-2-27"},
     };
-    for (const auto& [pos, name] : cases) EXPECT_EQ(AtLookup(pos), name) << pos;
+    for (const auto& [pos, name] : cases) EXPECT_EQ(AtLookup(pos).name, name) << pos;
     for (int p = 2; p <= MaterialCount; ++p) {
-        const Material& a = MaterialCatalogue[LookupOrder[p - 2]];
-        const Material& b = MaterialCatalogue[LookupOrder[p - 1]];
+        const Material& a = AtLookup(p - 1);
+        const Material& b = AtLookup(p);
         EXPECT_LE(a.group, b.group) << p;
     }
     EXPECT_EQ(MaterialCatalogue[LookupOrder[640]].group, 30);

@@ -13,9 +13,12 @@ using testing_names::U8;
 
 namespace {
 
+// The entry at a 1-based listing position.
+const Material& AtPosition(int position) { return MaterialCatalogue[static_cast<std::size_t>(position - 1)]; }
+
 int PositionOf(std::u16string_view name) {
-    for (int i = 0; i < MaterialCount; ++i)
-        if (MaterialCatalogue[i].name == name) return i + 1;
+    for (std::size_t i = 0; i < MaterialCatalogue.size(); ++i)
+        if (MaterialCatalogue[i].name == name) return static_cast<int>(i + 1);
     return 0;
 }
 
@@ -33,7 +36,7 @@ TEST(MaterialCatalogue, StandsInListingOrder) {
     // Every neighbouring pair rises by its listing key; the one tie is
     // "П5-2 " before "П-5-2 ".
     int ties = 0;
-    for (int i = 1; i < MaterialCount; ++i) {
+    for (std::size_t i = 1; i < MaterialCatalogue.size(); ++i) {
         const std::u16string_view a = MaterialCatalogue[i - 1].name, b = MaterialCatalogue[i].name;
         const std::u16string ka = ListingKey(a), kb = ListingKey(b);
         if (ka == kb) {
@@ -70,7 +73,7 @@ TEST(MaterialCatalogue, NamedPositions) {
         {1030, u"Растворитель (четырёххлористый углерод) "},
         {1251, u"Ясень "},
     };
-    for (const auto& [pos, name] : cases) EXPECT_EQ(MaterialCatalogue[pos - 1].name, name) << pos;
+    for (const auto& [pos, name] : cases) EXPECT_EQ(AtPosition(pos).name, name) << pos;
 }
 
 TEST(MaterialCatalogue, NeighboursThatPlainCodeOrderWouldSwap) {
@@ -140,8 +143,8 @@ TEST(MaterialCatalogue, BlankTwinsAreTwoEntries) {
     for (const auto& [name, group, twinGroup] : twins) {
         const int p = PositionOf(name);
         ASSERT_NE(p, 0) << U8(name);
-        EXPECT_EQ(MaterialCatalogue[p - 1].group, group) << U8(name);
-        EXPECT_EQ(MaterialCatalogue[p].name, std::u16string(name) + u" ");
-        EXPECT_EQ(MaterialCatalogue[p].group, twinGroup) << U8(name);
+        EXPECT_EQ(AtPosition(p).group, group) << U8(name);
+        EXPECT_EQ(AtPosition(p + 1).name, std::u16string(name) + u" ");
+        EXPECT_EQ(AtPosition(p + 1).group, twinGroup) << U8(name);
     }
 }

@@ -18,9 +18,13 @@ Names Search(std::u16string_view text) {
     return names;
 }
 
-Names Head(const Names& n, std::size_t k) { return Names(n.begin(), n.begin() + std::min(k, n.size())); }
+Names Head(const Names& n, std::size_t k) {
+    return Names(n.begin(), n.begin() + static_cast<Names::difference_type>(std::min(k, n.size())));
+}
 
-std::u16string_view AtSearch(int position) { return MaterialCatalogue[SearchOrder[position - 1]].name; }
+std::u16string_view AtSearch(int position) {
+    return MaterialCatalogue[SearchOrder[static_cast<std::size_t>(position - 1)]].name;
+}
 
 }  // namespace
 
@@ -37,7 +41,7 @@ TEST(SearchOrder, DigitNamesByValueThenListingOrder) {
         {1251, u"Ясень "},
     };
     for (const auto& [pos, name] : cases) EXPECT_EQ(AtSearch(pos), name) << pos;
-    for (int p = 239; p <= MaterialCount; ++p) EXPECT_EQ(SearchOrder[p - 1], p - 1) << p;
+    for (std::size_t i = 238; i < SearchOrder.size(); ++i) EXPECT_EQ(SearchOrder[i], i) << i + 1;
 }
 
 TEST(SearchOrder, FourSpansCoverTheOrder) {
@@ -48,7 +52,7 @@ TEST(SearchOrder, FourSpansCoverTheOrder) {
         run(u"", names);
         EXPECT_EQ(names.size(), end);
     }
-    for (int p = 1; p <= MaterialCount; ++p) EXPECT_EQ(names[p - 1], AtSearch(p));
+    for (int p = 1; p <= MaterialCount; ++p) EXPECT_EQ(names[static_cast<std::size_t>(p - 1)], AtSearch(p));
 }
 
 TEST(ListMaterialsByPrefix, Examples) {

@@ -393,7 +393,7 @@ TEST_F(MainWindow, TooltipPixelsAreRoundedHalfToEven) {
     w.ShowItemTooltip(list, 0, 0, 22.5f, y);
     const int expectedRow = (h % 2 == 0) ? 1 : 0;
     EXPECT_EQ(list.toolTip(), list.item(expectedRow)->text());
-    w.ShowItemTooltip(list, 4, 0, 22.5f, 15.0f * h * 3);
+    w.ShowItemTooltip(list, 4, 0, 22.5f, 15.0f * static_cast<float>(h * 3));
     EXPECT_EQ(list.toolTip(), list.item(expectedRow)->text());  // middle button held
 }
 

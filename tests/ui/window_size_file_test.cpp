@@ -117,10 +117,11 @@ TEST_F(WindowSizeFile, UnusableFilesGiveTheDocumentedSizeAndLoseNoByte) {
     const float fmax = std::numeric_limits<float>::max();
     const QScreen& screen = *QGuiApplication::primaryScreen();  // offscreen: 96 dpi, 15 twips a pixel
     const QSize desktop = screen.virtualGeometry().size();
-    const float widest = (2 * desktop.width() + 8) * 15.0f, highest = (2 * desktop.height() + 27) * 15.0f;
+    const float widest = static_cast<float>(2 * desktop.width() + 8) * 15.0f;
+    const float highest = static_cast<float>(2 * desktop.height() + 27) * 15.0f;
     const QSize available = screen.availableGeometry().size();
-    const float maximisedWidth = (available.width() - 2 + 8) * 15.0f;
-    const float maximisedHeight = (available.height() - 25 + 27) * 15.0f;
+    const float maximisedWidth = static_cast<float>(available.width() - 2 + 8) * 15.0f;
+    const float maximisedHeight = static_cast<float>(available.height() - 25 + 27) * 15.0f;
     const std::vector<Case> cases{
         {"empty", {}, {10000, 6000}},
         {"6 bytes", Bytes(whole.begin(), whole.begin() + 6), {10000, 6000}},
