@@ -8,18 +8,18 @@
 #include <QStringList>
 
 #include "catalogue/materials.h"
+#include "ui/main_window/list_box.h"
 #include "ui/main_window/window_size_file.h"
 #include "ui/platform/control_twips.h"
+#include "ui/platform/utf16_text.h"
 #include "ui/platform/window_frame.h"
-#include "ui/widgets/list_box.h"
-#include "ui/widgets/utf16_text.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
     ui::SetOuterWidthTwips(window, ui::DefaultWindowWidth);
     ui::SetOuterHeightTwips(window, ui::DefaultWindowHeight);
-    QListWidget* list = ListBox(&window);
+    QListWidget* list = ui::MakeListBox(&window);
     ui::PlaceControl(*list, 5280, 960, 735, 3180);
     QStringList names;
     for (const auto& m : catalogue::MaterialCatalogue) names << ui::ToStaticQString(m.name);

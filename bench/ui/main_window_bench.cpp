@@ -23,10 +23,10 @@
 #include "catalogue/listing.h"
 #include "catalogue/materials.h"
 #include "ratio_reporter.h"
+#include "ui/main_window/list_box.h"
 #include "ui/main_window/main_window.h"
-#include "ui/widgets/event_hook.h"
-#include "ui/widgets/list_box.h"
-#include "ui/widgets/utf16_text.h"
+#include "ui/platform/event_hook.h"
+#include "ui/platform/utf16_text.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void Settle() {
 class PaintCount {
 public:
     explicit PaintCount(QWidget& widget)
-        : hook_(new EventHook(widget, [this](QEvent* e) {
+        : hook_(new ui::EventHook(widget, [this](QEvent* e) {
               if (e->type() == QEvent::Paint) ++count_;
               return false;
           })) {}
@@ -61,7 +61,7 @@ public:
 
 private:
     int count_ = 0;
-    EventHook* hook_;
+    ui::EventHook* hook_;
 };
 
 // Watches a list while it is measured: its paints and its window's.
@@ -90,7 +90,7 @@ public:
     BareList() {
         const QListWidget& model = *Window().controls().Список1;
         window_.resize(Window().size());
-        list_ = ListBox(&window_);
+        list_ = ui::MakeListBox(&window_);
         list_->setFont(model.font());
         list_->setPalette(model.palette());
         list_->setGeometry(model.geometry());

@@ -13,7 +13,7 @@
 #include "catalogue/materials.h"
 #include "test_helpers.h"
 #include "ui/main_window/main_window.h"
-#include "ui/widgets/utf16_text.h"
+#include "ui/platform/utf16_text.h"
 
 namespace uitest {
 

@@ -13,16 +13,16 @@
 #include "ui/about_window/about_texts.h"
 #include "ui/about_window/strip_picture.h"
 #include "ui/platform/control_twips.h"
+#include "ui/platform/event_hook.h"
 #include "ui/platform/mouse_state.h"
+#include "ui/platform/palette_colour.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
 #include "ui/widgets/background_tile.h"
 #include "ui/widgets/design_font.h"
-#include "ui/widgets/event_hook.h"
 #include "ui/widgets/exit_image.h"
 #include "ui/widgets/image_control.h"
 #include "ui/widgets/key_filter.h"
-#include "ui/widgets/palette_colour.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ void Форма2::BuildWindow() {
     SetColour(*Метка2, QPalette::WindowText, Maroon);
     ui::PlaceControl(*Метка2, 120, 2520, 6735, 375);
 
-    const ExitImagePair doors = MakeExitImage(w, 6360, 1800, [this] { CloseAboutWindow(); });
+    const ui::ExitImagePair doors = ui::MakeExitImage(w, 6360, 1800, [this] { CloseAboutWindow(); });
     Изображение2 = doors.Изображение2;
     Изображение1 = doors.Изображение1;
 
@@ -159,7 +159,7 @@ void Форма2::BuildWindow() {
     Метка1->setFont(ui::DesignFont(18.0, true, true));
     ui::PlaceControl(*Метка1, 3720, 480, 3255, 975);
 
-    Picture1 = new ImageControl(&w, QPixmap::fromImage(ui::AboutStripPicture()));
+    Picture1 = new ui::ImageControl(&w, QPixmap::fromImage(ui::AboutStripPicture()));
     Picture1->hide();
     ui::PlaceControl(*Picture1, 0, 0, 210, 4710);
 
@@ -187,11 +187,11 @@ void Форма2::WireEvents(QWidget& window) {
     ui::WireRefuseTyping(*Текст1);
 
     // The window's own events: the tiles on every repaint, the drag, closing.
-    new EventHook(window, [this, &window, strip = Picture1](QEvent* event) {
+    new ui::EventHook(window, [this, &window, strip = Picture1](QEvent* event) {
         switch (event->type()) {
             case QEvent::Paint: {
                 QPainter painter(&window);
-                PaintTiledBackground(painter, window, *strip);
+                ui::PaintTiledBackground(painter, window, *strip);
                 return true;
             }
             case QEvent::MouseMove:
@@ -210,7 +210,7 @@ void Форма2::WireEvents(QWidget& window) {
     for (QWidget* source :
          {static_cast<QWidget*>(Метка1), static_cast<QWidget*>(Метка2), static_cast<QWidget*>(Метка3),
           static_cast<QWidget*>(Метка5), static_cast<QWidget*>(Рамка1), static_cast<QWidget*>(Picture1)}) {
-        new EventHook(*source, [this, &window](QEvent* event) {
+        new ui::EventHook(*source, [this, &window](QEvent* event) {
             if (event->type() != QEvent::MouseMove) return false;
             ForwardMove(window, *static_cast<QMouseEvent*>(event));
             return true;

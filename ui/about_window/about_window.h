@@ -18,7 +18,9 @@
 #include <QWidget>
 #include <cstdint>
 
+namespace ui {
 class ImageControl;
+}  // namespace ui
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -28,17 +30,17 @@ class QTextEdit;
 // The about window's controls, in the order in which the window holds them;
 // none while the window is closed.
 struct AboutWindowControls {
-    QTextEdit* Текст3 = nullptr;           // the advertisement
-    QTextEdit* Текст1 = nullptr;           // the licence agreement; refuses typing
-    QFrame* Рамка1 = nullptr;              // holds Текст2 and Метка3
-    QLineEdit* Текст2 = nullptr;           // the e-mail address
-    QLabel* Метка3 = nullptr;              // the author line
-    QLabel* Метка2 = nullptr;              // the advertisement's heading
-    ImageControl* Изображение2 = nullptr;  // the exit door
-    ImageControl* Изображение1 = nullptr;  // the pressed exit door, hidden
-    QLabel* Метка5 = nullptr;              // the version date
-    QLabel* Метка1 = nullptr;              // the title with the version
-    ImageControl* Picture1 = nullptr;      // the background strip, hidden
+    QTextEdit* Текст3 = nullptr;               // the advertisement
+    QTextEdit* Текст1 = nullptr;               // the licence agreement; refuses typing
+    QFrame* Рамка1 = nullptr;                  // holds Текст2 and Метка3
+    QLineEdit* Текст2 = nullptr;               // the e-mail address
+    QLabel* Метка3 = nullptr;                  // the author line
+    QLabel* Метка2 = nullptr;                  // the advertisement's heading
+    ui::ImageControl* Изображение2 = nullptr;  // the exit door
+    ui::ImageControl* Изображение1 = nullptr;  // the pressed exit door, hidden
+    QLabel* Метка5 = nullptr;                  // the version date
+    QLabel* Метка1 = nullptr;                  // the title with the version
+    ui::ImageControl* Picture1 = nullptr;      // the background strip, hidden
 };
 
 // The controls are a private base, as in the main window.

@@ -11,7 +11,7 @@
 #include "catalogue/lookup.h"
 #include "catalogue/search.h"
 #include "ui/main_window/main_window.h"
-#include "ui/widgets/utf16_text.h"
+#include "ui/platform/utf16_text.h"
 
 namespace {
 

@@ -11,21 +11,21 @@
 
 #include "catalogue/groups.h"
 #include "ui/main_window/layout_main_window.h"
+#include "ui/main_window/list_box.h"
+#include "ui/main_window/list_tooltip.h"
+#include "ui/main_window/main_window_pictures.h"
 #include "ui/platform/control_twips.h"
+#include "ui/platform/event_hook.h"
 #include "ui/platform/list_rows.h"
+#include "ui/platform/palette_colour.h"
 #include "ui/platform/twips.h"
+#include "ui/platform/utf16_text.h"
 #include "ui/platform/window_frame.h"
 #include "ui/widgets/background_tile.h"
 #include "ui/widgets/design_font.h"
-#include "ui/widgets/event_hook.h"
 #include "ui/widgets/exit_image.h"
 #include "ui/widgets/image_control.h"
 #include "ui/widgets/key_filter.h"
-#include "ui/widgets/list_box.h"
-#include "ui/widgets/list_tooltip.h"
-#include "ui/widgets/palette_colour.h"
-#include "ui/widgets/pictures.h"
-#include "ui/widgets/utf16_text.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ QLabel* Label(QWidget* parent, const char16_t* caption) {
 
 void Форма1::CreateControls() {
     setWindowTitle(QString::fromUtf16(u"Тарвелина"));
-    setWindowIcon(QIcon(QPixmap::fromImage(WindowIconPicture())));
+    setWindowIcon(QIcon(QPixmap::fromImage(ui::WindowIconPicture())));
     SetColour(*this, QPalette::Window, QColor(224, 224, 224));
     setFont(DesignFont(8.25, true));
     // Client area as designed; start-up sets the outer size from Form.dat.
@@ -76,7 +76,7 @@ void Форма1::CreateControls() {
     // The window system keeps the window at the layout's minimum as well.
     ui::SetMinimumOuterTwips(*this, ui::MinWindowWidth, ui::MinWindowHeight);
 
-    Комбо1 = ListBox(this);
+    Комбо1 = ui::MakeListBox(this);
     for (catalogue::GroupNumber n : catalogue::GroupListOrder) {
         Комбо1->addItem(ui::ToQString(catalogue::GroupTable[static_cast<std::size_t>(n)].name));
     }
@@ -103,7 +103,7 @@ void Форма1::CreateControls() {
     ui::PlaceControl(*Текст2, 6840, 4440, 375, 285);
     Текст2->hide();
 
-    Список1 = ListBox(this);
+    Список1 = ui::MakeListBox(this);
     ui::SetListRowHeight(*Список1, rowHeight);  // the same font: the same rows
     ui::PlaceControl(*Список1, 5280, 960, 735, 3180);
     ui::SetListHeightTwips(*Список1, 3180);
@@ -112,14 +112,14 @@ void Форма1::CreateControls() {
     ui::PlaceControl(*Текст1, 8040, 120, 855, 285);
     SetColour(*Текст1, QPalette::Text, QColor(128, 0, 0));
 
-    Изображение3 = new ImageControl(this, QPixmap::fromImage(UnitCaptionPicture()));
+    Изображение3 = new ui::ImageControl(this, QPixmap::fromImage(ui::UnitCaptionPicture()));
     ui::PlaceControl(*Изображение3, 1800, 4440, 1905, 330);
 
-    const ExitImagePair doors = MakeExitImage(*this, 9240, 4440, [this] { ExitProgram(); });
+    const ui::ExitImagePair doors = ui::MakeExitImage(*this, 9240, 4440, [this] { ExitProgram(); });
     Изображение1 = doors.Изображение1;
     Изображение2 = doors.Изображение2;
 
-    Picture1 = new ImageControl(this, QPixmap::fromImage(WaterDropTile()));
+    Picture1 = new ui::ImageControl(this, QPixmap::fromImage(ui::WaterDropTile()));
     ui::PlaceControl(*Picture1, 2880, 5040, 1410, 1410);
 
     Текст4 = Label(this, u"Текст4");
@@ -168,7 +168,7 @@ void Форма1::WireEvents() {
 
     // Every key release in the search box (auto-repeat sends no release on
     // the platform the program was designed for).
-    new EventHook(*Текст1, [this](QEvent* e) {
+    new ui::EventHook(*Текст1, [this](QEvent* e) {
         if (e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(e)->isAutoRepeat()) RunSearch();
         return false;
     });
@@ -197,5 +197,5 @@ void Форма1::ShowItemTooltip(QListWidget& list, int button, int /*shift*/, 
 
 void Форма1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintTiledBackground(painter, *this, *Picture1);
+    ui::PaintTiledBackground(painter, *this, *Picture1);
 }

@@ -21,7 +21,9 @@
 
 #include "ui/main_window/window_size_file.h"
 
+namespace ui {
 class ImageControl;
+}  // namespace ui
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -29,19 +31,19 @@ class QPushButton;
 
 // The main window's controls, in the order in which the window holds them.
 struct MainWindowControls {
-    QListWidget* Комбо1 = nullptr;         // the group list
-    QPushButton* Комманда1 = nullptr;      // "?": opens the about window
-    QLineEdit* Текст5 = nullptr;           // hidden: the chosen group's number
-    QLineEdit* Текст3 = nullptr;           // the density field
-    QLineEdit* Текст2 = nullptr;           // hidden: the chosen material's group number
-    QListWidget* Список1 = nullptr;        // the material list
-    QLineEdit* Текст1 = nullptr;           // the search box
-    ImageControl* Изображение3 = nullptr;  // the unit caption
-    ImageControl* Изображение1 = nullptr;  // the pressed exit door, hidden
-    ImageControl* Изображение2 = nullptr;  // the exit door
-    ImageControl* Picture1 = nullptr;      // the background tile
-    QLabel* Текст4 = nullptr;              // the group caption
-    QLabel* Метка3 = nullptr;              // "Выберите группу или ..."
+    QListWidget* Комбо1 = nullptr;             // the group list
+    QPushButton* Комманда1 = nullptr;          // "?": opens the about window
+    QLineEdit* Текст5 = nullptr;               // hidden: the chosen group's number
+    QLineEdit* Текст3 = nullptr;               // the density field
+    QLineEdit* Текст2 = nullptr;               // hidden: the chosen material's group number
+    QListWidget* Список1 = nullptr;            // the material list
+    QLineEdit* Текст1 = nullptr;               // the search box
+    ui::ImageControl* Изображение3 = nullptr;  // the unit caption
+    ui::ImageControl* Изображение1 = nullptr;  // the pressed exit door, hidden
+    ui::ImageControl* Изображение2 = nullptr;  // the exit door
+    ui::ImageControl* Picture1 = nullptr;      // the background tile
+    QLabel* Текст4 = nullptr;                  // the group caption
+    QLabel* Метка3 = nullptr;                  // "Выберите группу или ..."
     QLabel* Метка2 = nullptr;  // "... введите начальные буквы (цифры) материала"
     QLabel* Метка1 = nullptr;  // the density field's title
 };

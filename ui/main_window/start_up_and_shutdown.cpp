@@ -13,9 +13,9 @@
 #include "catalogue/groups.h"
 #include "ui/main_window/main_window.h"
 #include "ui/platform/control_twips.h"
+#include "ui/platform/utf16_text.h"
 #include "ui/platform/window_frame.h"
 #include "ui/platform/window_placement.h"
-#include "ui/widgets/utf16_text.h"
 
 void Форма1::LoadMainWindow() {
     // The window size from Form.dat, or 10000 x 6000 twips when the file

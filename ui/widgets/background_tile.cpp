@@ -8,6 +8,8 @@
 #include "ui/platform/window_frame.h"
 #include "ui/widgets/image_control.h"
 
+namespace ui {
+
 void PaintTiledBackground(float tileWidth, float tileHeight, const std::function<float()>& outerWidth,
                           const std::function<float()>& outerHeight,
                           const std::function<void(float, float, float, float)>& drawTile) {
@@ -18,17 +20,19 @@ void PaintTiledBackground(float tileWidth, float tileHeight, const std::function
 }
 
 void PaintTiledBackground(QPainter& painter, const QWidget& window, const ImageControl& picture1) {
-    const float tppX = ui::TwipsPerPixelX(window);
-    const float tppY = ui::TwipsPerPixelY(window);
+    const float tppX = TwipsPerPixelX(window);
+    const float tppY = TwipsPerPixelY(window);
     PaintTiledBackground(
-        ui::ControlTwips(picture1, ui::Edge::Width), ui::ControlTwips(picture1, ui::Edge::Height),
-        [&] { return ui::OuterWidthTwips(window); }, [&] { return ui::OuterHeightTwips(window); },
+        ControlTwips(picture1, Edge::Width), ControlTwips(picture1, Edge::Height),
+        [&] { return OuterWidthTwips(window); }, [&] { return OuterHeightTwips(window); },
         [&](float x, float y, float w, float h) {
-            const auto left = ui::TwipsToPixels(x, tppX);
-            const auto top = ui::TwipsToPixels(y, tppY);
+            const auto left = TwipsToPixels(x, tppX);
+            const auto top = TwipsToPixels(y, tppY);
             const QRect target(static_cast<int>(left), static_cast<int>(top),
-                               static_cast<int>(ui::TwipsToPixels(x + w, tppX) - left),
-                               static_cast<int>(ui::TwipsToPixels(y + h, tppY) - top));
+                               static_cast<int>(TwipsToPixels(x + w, tppX) - left),
+                               static_cast<int>(TwipsToPixels(y + h, tppY) - top));
             painter.drawPixmap(target, picture1.Picture());
         });
 }
+
+}  // namespace ui

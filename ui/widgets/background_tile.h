@@ -6,7 +6,7 @@
 //
 //   void MyWindow::paintEvent(QPaintEvent*) {
 //       QPainter painter(this);
-//       PaintTiledBackground(painter, *this, *picture1_);
+//       ui::PaintTiledBackground(painter, *this, *picture1_);
 //   }
 //
 // The second form is the tiling itself, with the drawing handed in: the tile
@@ -15,6 +15,9 @@
 
 class QPainter;
 class QWidget;
+
+namespace ui {
+
 class ImageControl;
 
 void PaintTiledBackground(QPainter& painter, const QWidget& window, const ImageControl& picture1);
@@ -22,3 +25,5 @@ void PaintTiledBackground(QPainter& painter, const QWidget& window, const ImageC
 void PaintTiledBackground(float tileWidth, float tileHeight, const std::function<float()>& outerWidth,
                           const std::function<float()>& outerHeight,
                           const std::function<void(float x, float y, float w, float h)>& drawTile);
+
+}  // namespace ui

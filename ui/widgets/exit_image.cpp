@@ -4,8 +4,10 @@
 #include <QEvent>
 
 #include "ui/platform/control_twips.h"
+#include "ui/widgets/exit_door_pictures.h"
 #include "ui/widgets/image_control.h"
-#include "ui/widgets/pictures.h"
+
+namespace ui {
 
 ExitImage::ExitImage(ImageControl& изображение2, ImageControl& изображение1, std::function<void()> onRelease,
                      QObject* parent)
@@ -41,11 +43,13 @@ bool ExitImage::eventFilter(QObject* watched, QEvent* event) {
 ExitImagePair MakeExitImage(QWidget& window, float left, float top, std::function<void()> onRelease) {
     ExitImagePair doors{};
     doors.Изображение1 = new ImageControl(&window, QPixmap::fromImage(PressedExitDoorPicture()));
-    ui::PlaceControl(*doors.Изображение1, left, top, 480, 480);
+    PlaceControl(*doors.Изображение1, left, top, 480, 480);
     doors.Изображение1->hide();
     doors.Изображение2 = new ImageControl(&window, QPixmap::fromImage(ExitDoorPicture()));
-    ui::PlaceControl(*doors.Изображение2, left, top, 480, 480);
+    PlaceControl(*doors.Изображение2, left, top, 480, 480);
     for (ImageControl* door : {doors.Изображение1, doors.Изображение2}) door->setAttribute(Qt::WA_NoMousePropagation);
     new ExitImage(*doors.Изображение2, *doors.Изображение1, std::move(onRelease), &window);
     return doors;
 }
+
+}  // namespace ui

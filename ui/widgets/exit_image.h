@@ -5,14 +5,17 @@
 // pointer is by then, runs the callback: the main window ends the program,
 // the about window closes itself.
 //
-//   const ExitImagePair doors = MakeExitImage(*this, 9240, 4440, [this] { ExitProgram(); });
+//   const ui::ExitImagePair doors = ui::MakeExitImage(*this, 9240, 4440, [this] { ExitProgram(); });
 //
 // Only Изображение2 takes mouse presses; Изображение1 has no handler.
 #include <QObject>
 #include <functional>
 
-class ImageControl;
 class QWidget;
+
+namespace ui {
+
+class ImageControl;
 
 class ExitImage : public QObject {
 public:
@@ -42,3 +45,5 @@ struct ExitImagePair {
 // hands a mouse event on to the window beneath it, so a press or a move there
 // never reaches the window's own handlers.
 ExitImagePair MakeExitImage(QWidget& window, float left, float top, std::function<void()> onRelease);
+
+}  // namespace ui

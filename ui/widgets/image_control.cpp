@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace ui {
+
 ImageControl::ImageControl(QWidget* parent, QPixmap picture) : QWidget(parent), picture_(std::move(picture)) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -11,3 +13,5 @@ void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
 }
+
+}  // namespace ui

@@ -3,10 +3,12 @@
 // screen pixel, from its top-left corner, clipped to its own size. It takes no
 // focus. Its size is set separately, in twips (ui/platform/control_twips.h).
 //
-//   auto* door = new ImageControl(window, QPixmap::fromImage(ExitDoorPicture()));
+//   auto* door = new ui::ImageControl(window, QPixmap::fromImage(ui::ExitDoorPicture()));
 //   ui::PlaceControl(*door, 9240, 4440, 480, 480);
 #include <QPixmap>
 #include <QWidget>
+
+namespace ui {
 
 class ImageControl : public QWidget {
 public:
@@ -20,3 +22,5 @@ protected:
 private:
     QPixmap picture_;
 };
+
+}  // namespace ui

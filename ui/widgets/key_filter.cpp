@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ui/platform/code_page.h"
-#include "ui/widgets/event_hook.h"
+#include "ui/platform/event_hook.h"
 
 namespace ui {
 

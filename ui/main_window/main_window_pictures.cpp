@@ -1,12 +1,14 @@
-#include "ui/widgets/pictures.h"
+#include "ui/main_window/main_window_pictures.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "ui/widgets/design_font.h"
 
+namespace ui {
 namespace {
 
 constexpr int TileSize = 94;
@@ -35,56 +37,12 @@ void DrawDrop(QPainter& p, double cx, double cy, double r, bool white) {
     p.drawEllipse(QPointF(cx - r * 0.35, cy - r * 0.4), r * 0.3, r * 0.3);
 }
 
-void DrawBorder(QImage& image, QColor topLeft, QColor bottomRight) {
-    const int n = image.width();
-    for (int i = 0; i < n; ++i) {
-        image.setPixelColor(i, 0, topLeft);
-        image.setPixelColor(0, i, topLeft);
-    }
-    for (int i = 0; i < n; ++i) {
-        image.setPixelColor(i, n - 1, bottomRight);
-        image.setPixelColor(n - 1, i, bottomRight);
-    }
-}
-
-QImage Door(int arrowLeft, bool pressed) {
-    QImage image(32, 32, QImage::Format_RGB32);
-    image.fill(QColor(205, 237, 219));
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        // Door frame with the doorway.
-        p.setPen(QColor(0, 0, 0));
-        p.setBrush(QColor(182, 239, 248));
-        p.drawRect(4, 4, 13, 24);
-        // The open leaf, hinged at the left jamb and swung towards the viewer.
-        const std::array<QPoint, 4> leaf{QPoint(4, 4), QPoint(11, 8), QPoint(11, 30), QPoint(4, 28)};
-        p.setBrush(QColor(132, 130, 0));
-        p.drawPolygon(leaf.data(), static_cast<int>(leaf.size()));
-        p.setPen(QColor(0, 0, 0));
-        p.drawPoint(9, 19);  // knob
-    }
-    // The arrow: head from its tip at arrowLeft to six columns further, shaft
-    // to the right, rows 6 to 18 in all.
-    const QColor red(255, 0, 0);
-    for (int i = 0; i <= 10; ++i) {
-        const int col = arrowLeft + i;
-        const int half = i <= 6 ? i : 2;
-        for (int row = 12 - half; row <= 12 + half; ++row) image.setPixelColor(col, row, red);
-    }
-    if (pressed)
-        DrawBorder(image, QColor(0, 0, 0), QColor(192, 192, 192));
-    else
-        DrawBorder(image, QColor(192, 192, 192), QColor(0, 0, 0));
-    return image;
-}
-
 }  // namespace
 
 QImage WaterDropTile() {
     QImage image(TileSize, TileSize, QImage::Format_RGB32);
     // A faint cloudy ground whose waves repeat every 94 pixels both ways.
-    const double k = 2.0 * M_PI / TileSize;
+    const double k = 2.0 * std::numbers::pi / TileSize;
     for (int y = 0; y < TileSize; ++y) {
         for (int x = 0; x < TileSize; ++x) {
             const double v = 2.2 * std::sin(k * x * 2 + 0.7) * std::cos(k * y * 3) +
@@ -121,7 +79,7 @@ QImage UnitCaptionPicture() {
     };
     const std::array<Piece, 5> pieces{
         {{u"(г/см", false}, {u"3", true}, {u" или кг/дм", false}, {u"3", true}, {u")", false}}};
-    QFont normal = ui::DesignFont(9.75, true);  // sized in pixels below, from 13 px down
+    QFont normal = DesignFont(9.75, true);  // sized in pixels below, from 13 px down
     QFont small = normal;
     int size = 13;
     int width = 0;
@@ -146,10 +104,6 @@ QImage UnitCaptionPicture() {
     }
     return image;
 }
-
-QImage ExitDoorPicture() { return Door(19, false); }
-
-QImage PressedExitDoorPicture() { return Door(14, true); }
 
 QImage WindowIconPicture() {
     QImage image(32, 32, QImage::Format_ARGB32);
@@ -179,3 +133,5 @@ QImage WindowIconPicture() {
     p.drawLine(19, 21, 21, 26);
     return image;
 }
+
+}  // namespace ui

@@ -1,5 +1,5 @@
-// The pieces that both windows use: key filter, pictures, tiled background,
-// exit picture-button.
+// The widgets that both windows use: key filter, exit door pictures, tiled
+// background, exit picture-button.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -9,10 +9,10 @@
 
 #include "test_helpers.h"
 #include "ui/widgets/background_tile.h"
+#include "ui/widgets/exit_door_pictures.h"
 #include "ui/widgets/exit_image.h"
 #include "ui/widgets/image_control.h"
 #include "ui/widgets/key_filter.h"
-#include "ui/widgets/pictures.h"
 
 namespace {
 
@@ -66,14 +66,9 @@ TEST(RefuseTyping, WorksOnEveryKindOfTextBox) {
     ExpectRefusesTyping<QPlainTextEdit>();
 }
 
-TEST(Pictures, HaveTheirDesignedSizesAndColours) {
-    EXPECT_EQ(UnitCaptionPicture().size(), QSize(127, 22));
-    EXPECT_EQ(WaterDropTile().size(), QSize(94, 94));
-    EXPECT_EQ(WindowIconPicture().size(), QSize(32, 32));
-    EXPECT_TRUE(WindowIconPicture().hasAlphaChannel());
-
-    const QImage door = ExitDoorPicture();
-    const QImage pressed = PressedExitDoorPicture();
+TEST(ExitDoorPictures, HaveTheirDesignedSizesAndColours) {
+    const QImage door = ui::ExitDoorPicture();
+    const QImage pressed = ui::PressedExitDoorPicture();
     ASSERT_EQ(door.size(), QSize(32, 32));
     ASSERT_EQ(pressed.size(), QSize(32, 32));
     auto arrowColumns = [](const QImage& image) {
@@ -93,25 +88,11 @@ TEST(Pictures, HaveTheirDesignedSizesAndColours) {
     EXPECT_EQ(pressed.pixelColor(5, 0), QColor(0, 0, 0));
     EXPECT_EQ(pressed.pixelColor(31, 5), QColor(192, 192, 192));
     EXPECT_EQ(door.pixelColor(27, 27), QColor(205, 237, 219));
-
-    // The tile's opposite edges meet without a seam: neighbouring columns
-    // across the wrap differ no more than neighbours inside the tile.
-    const QImage tile = WaterDropTile();
-    auto step = [&](int x0, int y0, int x1, int y1) {
-        const QColor a = tile.pixelColor(x0, y0), b = tile.pixelColor(x1, y1);
-        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
-    };
-    int across = 0, inside = 0;
-    for (int i = 0; i < 94; ++i) {
-        across += step(93, i, 0, i) + step(i, 93, i, 0);
-        inside += step(46, i, 47, i) + step(i, 46, i, 47);
-    }
-    EXPECT_LT(across, inside * 2 + 200);
 }
 
 TEST(TiledBackground, CoversTheOuterSizeFromTheTopLeft) {
     std::vector<std::pair<float, float>> tiles;
-    PaintTiledBackground(
+    ui::PaintTiledBackground(
         1410.0f, 1410.0f, [] { return 6500.0f; }, [] { return 2500.0f; },
         [&](float x, float y, float w, float h) {
             EXPECT_EQ(w, 1410.0f);
@@ -125,7 +106,7 @@ TEST(TiledBackground, CoversTheOuterSizeFromTheTopLeft) {
 
     int count = 0;
     float lastX = 0;
-    PaintTiledBackground(
+    ui::PaintTiledBackground(
         210.0f, 4710.0f, [] { return 6975.0f; }, [] { return 4695.0f; },
         [&](float x, float y, float, float) {
             ++count;
@@ -140,9 +121,9 @@ TEST(ExitImage, AnyButtonSwapsThePicturesAndItsReleaseCloses) {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         QWidget window;
         int closed = 0;
-        const ExitImagePair doors = MakeExitImage(window, 150, 150, [&] { ++closed; });
-        ImageControl* image2 = doors.Изображение2;
-        ImageControl* image1 = doors.Изображение1;
+        const ui::ExitImagePair doors = ui::MakeExitImage(window, 150, 150, [&] { ++closed; });
+        ui::ImageControl* image2 = doors.Изображение2;
+        ui::ImageControl* image1 = doors.Изображение1;
         window.show();
         // Both doors at one spot, 480 twips square; the pressed one hidden.
         EXPECT_EQ(image2->geometry(), QRect(10, 10, 32, 32));

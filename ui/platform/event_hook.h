@@ -3,12 +3,14 @@
 // the function gives true to stop the event there. The hook is a child of the
 // object and goes with it.
 //
-//   new EventHook(*lineEdit, [this](QEvent* e) {
+//   new ui::EventHook(*lineEdit, [this](QEvent* e) {
 //       if (e->type() == QEvent::KeyRelease) RunSearch();
 //       return false;
 //   });
 #include <QObject>
 #include <functional>
+
+namespace ui {
 
 class EventHook : public QObject {
 public:
@@ -23,3 +25,5 @@ protected:
 private:
     std::function<bool(QEvent*)> onEvent_;
 };
+
+}  // namespace ui

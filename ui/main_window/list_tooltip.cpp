@@ -1,4 +1,4 @@
-#include "ui/widgets/list_tooltip.h"
+#include "ui/main_window/list_tooltip.h"
 
 #include <QHelpEvent>
 #include <QListWidget>
@@ -6,10 +6,10 @@
 #include <QToolTip>
 #include <cstdint>
 
+#include "ui/platform/event_hook.h"
 #include "ui/platform/list_item_at.h"
 #include "ui/platform/mouse_state.h"
 #include "ui/platform/twips.h"
-#include "ui/widgets/event_hook.h"
 
 namespace ui {
 

@@ -4,9 +4,13 @@
 // horizontal scroll bar. Whatever else shows such a list (the benchmarks'
 // bare list, the memory baseline) makes it here too, so it cannot drift.
 //
-//   QListWidget* list = ListBox(window);
+//   QListWidget* list = ui::MakeListBox(window);
 //   list->addItems(names);
 class QListWidget;
 class QWidget;
 
-QListWidget* ListBox(QWidget* parent);
+namespace ui {
+
+QListWidget* MakeListBox(QWidget* parent);
+
+}  // namespace ui

@@ -1,6 +1,8 @@
-#include "ui/widgets/list_box.h"
+#include "ui/main_window/list_box.h"
 
 #include <QListWidget>
+
+namespace ui {
 
 namespace {
 
@@ -21,7 +23,7 @@ protected:
 
 }  // namespace
 
-QListWidget* ListBox(QWidget* parent) {
+QListWidget* MakeListBox(QWidget* parent) {
     auto* list = new SingleSelectionList(parent);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSortingEnabled(false);
@@ -30,3 +32,5 @@ QListWidget* ListBox(QWidget* parent) {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
 }
+
+}  // namespace ui
