@@ -14,6 +14,20 @@
 #include "ui/widgets/image_control.h"
 
 namespace ui {
+namespace {
+
+// The layout's fixed distances, twips.
+constexpr double ListToWindowBottom = 1100;      // Список1's top and the window's height leave this below it
+constexpr double DensityRowBelowList = 50;       // from Список1's bottom to the density row
+constexpr double UnitCaptionBelowRowTop = 60;    // Изображение3 below the density row's top
+constexpr double ExitPictureFromRight = 700;     // the exit picture's left edge from the window's right
+constexpr double GroupListTallerBy = 740;        // Комбо1 against Список1
+constexpr double GapBetweenLists = 80;           // from Комбо1's right edge to Список1
+constexpr double MaterialListRightMargin = 220;  // Список1's right edge from the window's right
+constexpr double SearchBoxFromList = 2500;       // Текст1's left edge from Список1's
+constexpr double AboutButtonFromList = 3000;     // Комманда1's left edge from Список1's
+
+}  // namespace
 
 void LayoutMainWindow(LayoutSurface& s) {
     using C = LayoutControl;
@@ -34,22 +48,22 @@ void LayoutMainWindow(LayoutSurface& s) {
     auto height = [&s] { return static_cast<double>(s.WindowHeight()); };
 
     const Step steps[] = {
-        {C::Список1, E::Height, [&] { return height() - get(C::Список1, E::Top) - 1100; }},
-        {C::Метка1, E::Top, [&] { return get(C::Список1, E::Top) + get(C::Список1, E::Height) + 50; }},
+        {C::Список1, E::Height, [&] { return height() - get(C::Список1, E::Top) - ListToWindowBottom; }},
+        {C::Метка1, E::Top, [&] { return get(C::Список1, E::Top) + get(C::Список1, E::Height) + DensityRowBelowList; }},
         {C::Текст3, E::Top, [&] { return get(C::Метка1, E::Top); }},
         {C::Изображение1, E::Top, [&] { return get(C::Текст3, E::Top); }},
         {C::Изображение2, E::Top, [&] { return get(C::Текст3, E::Top); }},
-        {C::Изображение3, E::Top, [&] { return get(C::Метка1, E::Top) + 60; }},
-        {C::Изображение1, E::Left, [&] { return width() - 700; }},
-        {C::Изображение2, E::Left, [&] { return width() - 700; }},
-        {C::Комбо1, E::Height, [&] { return get(C::Список1, E::Height) + 740; }},
+        {C::Изображение3, E::Top, [&] { return get(C::Метка1, E::Top) + UnitCaptionBelowRowTop; }},
+        {C::Изображение1, E::Left, [&] { return width() - ExitPictureFromRight; }},
+        {C::Изображение2, E::Left, [&] { return width() - ExitPictureFromRight; }},
+        {C::Комбо1, E::Height, [&] { return get(C::Список1, E::Height) + GroupListTallerBy; }},
         {C::Комбо1, E::Width, [&] { return width() / 2; }},
-        {C::Список1, E::Left, [&] { return get(C::Комбо1, E::Width) + get(C::Комбо1, E::Left) + 80; }},
-        {C::Список1, E::Width, [&] { return width() - get(C::Список1, E::Left) - 220; }},
+        {C::Список1, E::Left, [&] { return get(C::Комбо1, E::Width) + get(C::Комбо1, E::Left) + GapBetweenLists; }},
+        {C::Список1, E::Width, [&] { return width() - get(C::Список1, E::Left) - MaterialListRightMargin; }},
         {C::Метка2, E::Left, [&] { return get(C::Список1, E::Left); }},
         {C::Текст4, E::Left, [&] { return get(C::Список1, E::Left); }},
-        {C::Текст1, E::Left, [&] { return get(C::Список1, E::Left) + 2500; }},
-        {C::Комманда1, E::Left, [&] { return get(C::Список1, E::Left) + 3000; }},
+        {C::Текст1, E::Left, [&] { return get(C::Список1, E::Left) + SearchBoxFromList; }},
+        {C::Комманда1, E::Left, [&] { return get(C::Список1, E::Left) + AboutButtonFromList; }},
     };
     for (const Step& step : steps) {
         const float value = static_cast<float>(step.value());

@@ -32,6 +32,18 @@ namespace {
 using ui::DesignFont;
 using ui::SetColour;
 
+// The window's client area as designed, twips; start-up sets the outer size
+// from Form.dat.
+constexpr float DesignClientWidth = 9345.0f;
+constexpr float DesignClientHeight = 5115.0f;
+
+// The design's colours.
+const QColor LightGrey(224, 224, 224);    // the window's own ground, beneath the tiles
+const QColor LightYellow(255, 255, 192);  // the "?" button
+const QColor Red(255, 0, 0);              // the density field and its title
+const QColor Maroon(128, 0, 0);           // the search box and the material list's instruction
+const QColor Navy(0, 0, 128);             // the group list's instruction
+
 // Liberation Sans' bold blank is two pixels narrower than the designed one (3
 // against 5). Метка2's caption relies on its eight blanks to break the line
 // before "буквы", so that label alone gets the two pixels back.
@@ -68,11 +80,10 @@ QLabel* Label(QWidget* parent, const char16_t* caption) {
 void Форма1::CreateControls() {
     setWindowTitle(QString::fromUtf16(u"Тарвелина"));
     setWindowIcon(QIcon(QPixmap::fromImage(ui::WindowIconPicture())));
-    SetColour(*this, QPalette::Window, QColor(224, 224, 224));
+    SetColour(*this, QPalette::Window, LightGrey);
     setFont(DesignFont(8.25, true));
-    // Client area as designed; start-up sets the outer size from Form.dat.
-    resize(static_cast<int>(ui::TwipsToPixels(9345, ui::TwipsPerPixelX(*this))),
-           static_cast<int>(ui::TwipsToPixels(5115, ui::TwipsPerPixelY(*this))));
+    resize(static_cast<int>(ui::TwipsToPixels(DesignClientWidth, ui::TwipsPerPixelX(*this))),
+           static_cast<int>(ui::TwipsToPixels(DesignClientHeight, ui::TwipsPerPixelY(*this))));
     // The window system keeps the window at the layout's minimum as well.
     ui::SetMinimumOuterTwips(*this, ui::MinWindowWidth, ui::MinWindowHeight);
 
@@ -88,7 +99,7 @@ void Форма1::CreateControls() {
     Комманда1 = new QPushButton(QStringLiteral("?"), this);
     ui::PlaceControl(*Комманда1, 7920, 480, 375, 255);
     Комманда1->setToolTip(QString::fromUtf16(u"О программе"));
-    SetColour(*Комманда1, QPalette::Button, QColor(255, 255, 192));
+    SetColour(*Комманда1, QPalette::Button, LightYellow);
 
     Текст5 = TextBox(this, u"Текст5");
     ui::PlaceControl(*Текст5, 6360, 4440, 375, 285);
@@ -96,7 +107,7 @@ void Форма1::CreateControls() {
 
     Текст3 = TextBox(this, u"Текст3");
     ui::PlaceControl(*Текст3, 3720, 4440, 2055, 435);
-    SetColour(*Текст3, QPalette::Text, QColor(255, 0, 0));
+    SetColour(*Текст3, QPalette::Text, Red);
     Текст3->setFont(DesignFont(13.5, true));
 
     Текст2 = TextBox(this, u"Текст2");
@@ -110,7 +121,7 @@ void Форма1::CreateControls() {
 
     Текст1 = TextBox(this, u"Текст1");
     ui::PlaceControl(*Текст1, 8040, 120, 855, 285);
-    SetColour(*Текст1, QPalette::Text, QColor(128, 0, 0));
+    SetColour(*Текст1, QPalette::Text, Maroon);
 
     Изображение3 = new ui::ImageControl(this, QPixmap::fromImage(ui::UnitCaptionPicture()));
     ui::PlaceControl(*Изображение3, 1800, 4440, 1905, 330);
@@ -127,16 +138,16 @@ void Форма1::CreateControls() {
 
     Метка3 = Label(this, u"Выберите группу или ...");
     ui::PlaceControl(*Метка3, 120, 120, 4335, 255);
-    SetColour(*Метка3, QPalette::WindowText, QColor(0, 0, 128));
+    SetColour(*Метка3, QPalette::WindowText, Navy);
 
     Метка2 = Label(this, u"... введите начальные        буквы (цифры)  материала");
     ui::PlaceControl(*Метка2, 5280, 120, 2775, 495);
-    SetColour(*Метка2, QPalette::WindowText, QColor(128, 0, 0));
+    SetColour(*Метка2, QPalette::WindowText, Maroon);
     Метка2->setFont(WideBlankFont(font()));
 
     Метка1 = Label(this, u"Тарвелина");
     ui::PlaceControl(*Метка1, 120, 4440, 2055, 375);
-    SetColour(*Метка1, QPalette::WindowText, QColor(255, 0, 0));
+    SetColour(*Метка1, QPalette::WindowText, Red);
     Метка1->setFont(DesignFont(13.5, true));
 
     // Labels and images are drawn on the window's own surface, beneath the
