@@ -17,7 +17,7 @@ namespace ui {
 namespace {
 
 // The layout's fixed distances, twips.
-constexpr double ListToWindowBottom = 1100;      // Список1's top and the window's height leave this below it
+constexpr double ListToWindowBottom = 1100;      // from Список1's bottom to the window's outer bottom
 constexpr double DensityRowBelowList = 50;       // from Список1's bottom to the density row
 constexpr double UnitCaptionBelowRowTop = 60;    // Изображение3 below the density row's top
 constexpr double ExitPictureFromRight = 700;     // the exit picture's left edge from the window's right
