@@ -120,6 +120,8 @@ const GroupBounds ByGroup[] = {
     {43, u"1,4", u"2,1", 3, 0, 9, 0},
 };
 
+class DensityColumnGroup : public ::testing::TestWithParam<GroupBounds> {};
+
 }  // namespace
 
 TEST(DensityColumn, EveryTextHasOneOfTheFourForms) {
@@ -149,33 +151,36 @@ TEST(DensityColumn, EveryTextHasOneOfTheFourForms) {
     }
 }
 
-TEST(DensityColumn, EachGroupKeepsItsFormsAndBounds) {
-    for (const GroupBounds& want : ByGroup) {
-        int count = 0;
-        std::map<Form, int> forms;
-        std::optional<Figure> smallest, largest;
-        for (const Material& m : MaterialCatalogue) {
-            if (m.group != want.group) continue;
-            ++count;
-            const auto parsed = Parse(m.density);
-            ASSERT_TRUE(parsed) << U8(m.name);
-            ++forms[parsed->form];
-            for (const Figure& f : parsed->figures) {
-                if (!smallest || f.value < smallest->value) smallest = f;
-                if (!largest || f.value > largest->value) largest = f;
-            }
+TEST_P(DensityColumnGroup, KeepsItsFormsAndBounds) {
+    const GroupBounds& want = GetParam();
+    int count = 0;
+    std::map<Form, int> forms;
+    std::optional<Figure> smallest, largest;
+    for (const Material& m : MaterialCatalogue) {
+        if (m.group != want.group) continue;
+        ++count;
+        const auto parsed = Parse(m.density);
+        ASSERT_TRUE(parsed) << U8(m.name);
+        ++forms[parsed->form];
+        for (const Figure& f : parsed->figures) {
+            if (!smallest || f.value < smallest->value) smallest = f;
+            if (!largest || f.value > largest->value) largest = f;
         }
-        SCOPED_TRACE("group " + std::to_string(want.group));
-        EXPECT_EQ(count, testing_names::MaterialsPerGroup[static_cast<std::size_t>(want.group)]);
-        EXPECT_EQ(forms[Form::Decimal], want.decimal);
-        EXPECT_EQ(forms[Form::Whole], want.whole);
-        EXPECT_EQ(forms[Form::RangeWithBlanks], want.rangeWithBlanks);
-        EXPECT_EQ(forms[Form::RangeWithoutBlanks], want.rangeWithoutBlanks);
-        ASSERT_TRUE(smallest && largest);
-        EXPECT_EQ(U8(std::u16string(smallest->text.begin(), smallest->text.end())), U8(want.smallest));
-        EXPECT_EQ(U8(std::u16string(largest->text.begin(), largest->text.end())), U8(want.largest));
     }
+    EXPECT_EQ(count, testing_names::MaterialsPerGroup[static_cast<std::size_t>(want.group)]);
+    EXPECT_EQ(forms[Form::Decimal], want.decimal);
+    EXPECT_EQ(forms[Form::Whole], want.whole);
+    EXPECT_EQ(forms[Form::RangeWithBlanks], want.rangeWithBlanks);
+    EXPECT_EQ(forms[Form::RangeWithoutBlanks], want.rangeWithoutBlanks);
+    ASSERT_TRUE(smallest && largest);
+    EXPECT_EQ(U8(std::u16string(smallest->text.begin(), smallest->text.end())), U8(want.smallest));
+    EXPECT_EQ(U8(std::u16string(largest->text.begin(), largest->text.end())), U8(want.largest));
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, DensityColumnGroup, ::testing::ValuesIn(ByGroup),
+                         [](const ::testing::TestParamInfo<GroupBounds>& row) {
+                             return "group" + std::to_string(row.param.group);
+                         });
 
 TEST(DensityColumn, FixedTexts) {
     const std::pair<std::u16string_view, std::u16string_view> fixed[] = {

@@ -5,6 +5,7 @@
 #include "catalogue/letter_case.h"
 
 #include "names.h"
+#include "tests/row_name.h"
 
 using namespace catalogue;
 using testing_names::Names;
@@ -55,78 +56,88 @@ TEST(SearchOrder, FourSpansCoverTheOrder) {
     for (int p = 1; p <= MaterialCount; ++p) EXPECT_EQ(names[static_cast<std::size_t>(p - 1)], AtSearch(p));
 }
 
-TEST(ListMaterialsByPrefix, Examples) {
-    struct Case {
-        std::u16string_view text;
-        std::size_t count;
-        Names first;
-    };
-    const Case cases[] = {
-        {u"", 1251, {u"3", u"08", u"10", u"15", u"20"}},
-        {u"АЛ1", 7, {u"АЛ1", u"АЛ10В ", u"АЛ11", u"АЛ12 ", u"АЛ13 ", u"АЛ14В ", u"АЛ19 "}},
-        {u"ал1", 7, {u"АЛ1", u"АЛ10В "}},
-        {u"аЛ1", 7, {u"АЛ1"}},
-        {u"АЛ1 ", 0, {}},
-        {u"МА2", 5, {u"МА2", u"МА2 ", u"МА20 (ВМД8) ", u"МА2-1 ", u"МА2-1п.ч. "}},
-        {u"МА2 ", 1, {u"МА2 "}},
-        {u"Ртуть", 2, {u"Ртуть ", u"Ртуть (Hg)"}},
-        {u"Ртуть ", 2, {u"Ртуть ", u"Ртуть (Hg)"}},
-        {u"3 ", 0, {}},
-        {u"15К", 2, {u"15К", u"15кп"}},
-        {u"15к", 2, {u"15К", u"15кп"}},
-        {u"15КП", 1, {u"15кп"}},
-        {u"сп1", 2, {u"Сп1-342-02", u"СП1-342-02, СП2-342-02, СП3-342-02 "}},
-        {u"\u041Cg", 1, {u"Мg-Zn-Ce-Zr "}},  // Cyrillic М, Latin g
-        {u"Mg", 0, {}},                      // Latin M
-        {u"АМцC", 1, {u"АМцC (1401)"}},      // Latin C
-        {u"АМцС", 0, {}},                    // Cyrillic С
-        {u"Железо - a", 1, {u"Железо - aльфа "}},
-        {u"Железо - а", 0, {}},
-        {u"железо", 2, {u"Железо - aльфа ", u"Железо - гамма "}},
-        {u"со2", 2, {u"СО2 при 0° С", u"СО2 при 100° С"}},
-        {u"co2", 0, {}},
-        {u"вода (h2o)", 1, {u"Вода (H2O)"}},
-        {u"вода (н2о)", 0, {}},
-        {u"растворитель (четырё", 1, {u"Растворитель (четырёххлористый углерод) "}},
-        {u"РАСТВОРИТЕЛЬ (ЧЕТЫРЁ", 1, {u"Растворитель (четырёххлористый углерод) "}},
-        {u"растворитель (четырЁх", 1, {u"Растворитель (четырёххлористый углерод) "}},
-        {u"растворитель (четыре", 0, {}},
-        {u"РАСТВОРИТЕЛЬ (ЧЕТЫРЕ", 0, {}},
-        {u"Йод  (", 1, {u"Йод  (I2)"}},
-        {u"Йод (", 0, {}},
-        {u"двуокись углерода при 0° с", 1, {u"Двуокись углерода при 0° С"}},
-        {u"rr5", 2, {u"RR50 ", u"RR53B "}},
-        {u"fiberfax", 1, {u"Fiberfax (США) керамическое волокно "}},
-        {u"8", 0, {}},
-        {u"08", 11, {u"08", u"08ГДНФЛ", u"08кп"}},
-        {u"3", 44, {u"3", u"30", u"35", u"30Г", u"30Г2", u"30Л"}},
-        {u"1", 75, {u"10", u"15", u"1105", u"1161"}},
-        {u"0", 26, {u"08", u"018-010-13"}},
-        {u"19", 9, {u"1901"}},
-        {u"ам", 19, {u"АМг "}},
-        {u"ДАФ-С-", 3, {u"ДАФ-С-1 ", u"ДАФ-С-2 ", u"ДАФ-С-3 "}},
-        {u"П5", 8, {u"П5-12 ", u"П5-2 ", u"П5-5 ", u"П550А ", u"П5-7 ", u"П575А ", u"П5-7ЛДП ", u"П590А "}},
-        {u"П-5", 1, {u"П-5-2 "}},
-        {u" ", 0, {}},
-        {u"Стали", 0, {}},
-        {u"Медь", 1, {u"Медь "}},
-        {u"Бр", 59, {}},
-        {u"Бр.", 42, {}},
-        {u"В", 166, {}},
-        {u"в", 166, {}},
-        {u"П", 130, {}},
-        {u"А", 104, {}},
-        {u"F", 1, {}},
-        {u"R", 2, {}},
-        {u"Ё", 0, {}},
-        {u"Щ", 0, {}},
-    };
-    for (const Case& c : cases) {
-        const Names got = Search(c.text);
-        EXPECT_EQ(got.size(), c.count) << U8(c.text);
-        EXPECT_EQ(Head(got, c.first.size()), c.first) << U8(c.text);
-    }
+namespace {
+
+struct PrefixCase {
+    const char* name;
+    std::u16string_view text;
+    std::size_t count;
+    Names first;
+};
+
+const PrefixCase PrefixCases[] = {
+    {"empty", u"", 1251, {u"3", u"08", u"10", u"15", u"20"}},
+    {"AL1", u"АЛ1", 7, {u"АЛ1", u"АЛ10В ", u"АЛ11", u"АЛ12 ", u"АЛ13 ", u"АЛ14В ", u"АЛ19 "}},
+    {"al1_lower", u"ал1", 7, {u"АЛ1", u"АЛ10В "}},
+    {"aL1_mixed", u"аЛ1", 7, {u"АЛ1"}},
+    {"AL1_space", u"АЛ1 ", 0, {}},
+    {"MA2", u"МА2", 5, {u"МА2", u"МА2 ", u"МА20 (ВМД8) ", u"МА2-1 ", u"МА2-1п.ч. "}},
+    {"MA2_space", u"МА2 ", 1, {u"МА2 "}},
+    {"Rtut", u"Ртуть", 2, {u"Ртуть ", u"Ртуть (Hg)"}},
+    {"Rtut_space", u"Ртуть ", 2, {u"Ртуть ", u"Ртуть (Hg)"}},
+    {"digit3_space", u"3 ", 0, {}},
+    {"15K", u"15К", 2, {u"15К", u"15кп"}},
+    {"15k_lower", u"15к", 2, {u"15К", u"15кп"}},
+    {"15KP", u"15КП", 1, {u"15кп"}},
+    {"sp1_lower", u"сп1", 2, {u"Сп1-342-02", u"СП1-342-02, СП2-342-02, СП3-342-02 "}},
+    {"M_cyrillic_g_latin", u"\u041Cg", 1, {u"Мg-Zn-Ce-Zr "}},  // Cyrillic М, Latin g
+    {"Mg_latin", u"Mg", 0, {}},                                // Latin M
+    {"AMts_C_latin", u"АМцC", 1, {u"АМцC (1401)"}},            // Latin C
+    {"AMts_S_cyrillic", u"АМцС", 0, {}},                       // Cyrillic С
+    {"Zhelezo_a_latin", u"Железо - a", 1, {u"Железо - aльфа "}},
+    {"Zhelezo_a_cyrillic", u"Железо - а", 0, {}},
+    {"zhelezo_lower", u"железо", 2, {u"Железо - aльфа ", u"Железо - гамма "}},
+    {"so2_cyrillic", u"со2", 2, {u"СО2 при 0° С", u"СО2 при 100° С"}},
+    {"co2_latin", u"co2", 0, {}},
+    {"voda_h2o_latin", u"вода (h2o)", 1, {u"Вода (H2O)"}},
+    {"voda_n2o_cyrillic", u"вода (н2о)", 0, {}},
+    {"rastvoritel_chetyryo", u"растворитель (четырё", 1, {u"Растворитель (четырёххлористый углерод) "}},
+    {"RASTVORITEL_CHETYRYO", u"РАСТВОРИТЕЛЬ (ЧЕТЫРЁ", 1, {u"Растворитель (четырёххлористый углерод) "}},
+    {"rastvoritel_chetyrYOkh", u"растворитель (четырЁх", 1, {u"Растворитель (четырёххлористый углерод) "}},
+    {"rastvoritel_chetyre", u"растворитель (четыре", 0, {}},
+    {"RASTVORITEL_CHETYRE", u"РАСТВОРИТЕЛЬ (ЧЕТЫРЕ", 0, {}},
+    {"Yod_two_spaces", u"Йод  (", 1, {u"Йод  (I2)"}},
+    {"Yod_one_space", u"Йод (", 0, {}},
+    {"dvuokis_ugleroda_pri_0_degrees_s", u"двуокись углерода при 0° с", 1, {u"Двуокись углерода при 0° С"}},
+    {"rr5", u"rr5", 2, {u"RR50 ", u"RR53B "}},
+    {"fiberfax", u"fiberfax", 1, {u"Fiberfax (США) керамическое волокно "}},
+    {"digit8", u"8", 0, {}},
+    {"digits08", u"08", 11, {u"08", u"08ГДНФЛ", u"08кп"}},
+    {"digit3", u"3", 44, {u"3", u"30", u"35", u"30Г", u"30Г2", u"30Л"}},
+    {"digit1", u"1", 75, {u"10", u"15", u"1105", u"1161"}},
+    {"digit0", u"0", 26, {u"08", u"018-010-13"}},
+    {"digits19", u"19", 9, {u"1901"}},
+    {"am_lower", u"ам", 19, {u"АМг "}},
+    {"DAF_S_dash", u"ДАФ-С-", 3, {u"ДАФ-С-1 ", u"ДАФ-С-2 ", u"ДАФ-С-3 "}},
+    {"P5", u"П5", 8, {u"П5-12 ", u"П5-2 ", u"П5-5 ", u"П550А ", u"П5-7 ", u"П575А ", u"П5-7ЛДП ", u"П590А "}},
+    {"P_dash_5", u"П-5", 1, {u"П-5-2 "}},
+    {"space", u" ", 0, {}},
+    {"Stali", u"Стали", 0, {}},
+    {"Med", u"Медь", 1, {u"Медь "}},
+    {"Br", u"Бр", 59, {}},
+    {"Br_dot", u"Бр.", 42, {}},
+    {"V", u"В", 166, {}},
+    {"v_lower", u"в", 166, {}},
+    {"P", u"П", 130, {}},
+    {"A", u"А", 104, {}},
+    {"F_latin", u"F", 1, {}},
+    {"R_latin", u"R", 2, {}},
+    {"YO", u"Ё", 0, {}},
+    {"Shch", u"Щ", 0, {}},
+};
+
+class ListMaterialsByPrefixText : public ::testing::TestWithParam<PrefixCase> {};
+
+}  // namespace
+
+TEST_P(ListMaterialsByPrefixText, ListsTheCountAndTheFirstNames) {
+    const PrefixCase& c = GetParam();
+    const Names got = Search(c.text);
+    EXPECT_EQ(got.size(), c.count) << U8(c.text);
+    EXPECT_EQ(Head(got, c.first.size()), c.first) << U8(c.text);
 }
+
+INSTANTIATE_TEST_SUITE_P(Examples, ListMaterialsByPrefixText, ::testing::ValuesIn(PrefixCases), testing_rows::ByName());
 
 // ё and Ё upper-case alike and apart from Е, so either, typed or in a name,
 // finds the other; the catalogue has ё in one name and Ё in none.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "test_helpers.h"
+#include "tests/row_name.h"
 #include "ui/about_window/about_texts.h"
 #include "ui/about_window/about_window.h"
 #include "ui/about_window/strip_picture.h"
@@ -213,32 +214,35 @@ TEST_F(AboutWindowTest, LicenceBoxRefusesTypingButBackspace) {
     EXPECT_LT(PlainText(controls().Текст3).size(), advert.size() - 1);  // a whole word went
 }
 
-TEST_F(AboutWindowTest, AnyButtonOnTheExitPictureCloses) {
-    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        SCOPED_TRACE(b);
-        if (window == nullptr) {
-            Форма2::ShowAboutWindow();
-            window = object->Window();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        }
-        PointAt(*controls().Изображение2);
-        Press(b);
-        EXPECT_TRUE(controls().Изображение1->isVisible());
-        EXPECT_FALSE(controls().Изображение2->isVisible());
-        EXPECT_EQ(object->Window(), window);  // the press alone does not close
-        // The closed window deletes itself: held by a guard that knows when.
-        const QPointer<QWidget> closed = window;
-        Release(b);
-        window = nullptr;
-        EXPECT_EQ(object->Window(), nullptr);
-        EXPECT_TRUE(closed.isNull() || !closed->isVisible());
-        EXPECT_TRUE(OpenAboutWindows().empty());
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(closed.isNull());
-    }
-    Форма2::ShowAboutWindow();
-    window = object->Window();
+struct ButtonRow {
+    const char* name;
+    Qt::MouseButton button;
+};
+
+class AnyButtonOnTheExitPicture : public AboutWindowTest, public ::testing::WithParamInterface<ButtonRow> {};
+
+TEST_P(AnyButtonOnTheExitPicture, Closes) {
+    const Qt::MouseButton b = GetParam().button;
+    PointAt(*controls().Изображение2);
+    Press(b);
+    EXPECT_TRUE(controls().Изображение1->isVisible());
+    EXPECT_FALSE(controls().Изображение2->isVisible());
+    EXPECT_EQ(object->Window(), window);  // the press alone does not close
+    // The closed window deletes itself: held by a guard that knows when.
+    const QPointer<QWidget> closed = window;
+    Release(b);
+    window = nullptr;
+    EXPECT_EQ(object->Window(), nullptr);
+    EXPECT_TRUE(closed.isNull() || !closed->isVisible());
+    EXPECT_TRUE(OpenAboutWindows().empty());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, AnyButtonOnTheExitPicture,
+                         ::testing::Values(ButtonRow{"left", Qt::LeftButton}, ButtonRow{"right", Qt::RightButton},
+                                           ButtonRow{"middle", Qt::MiddleButton}),
+                         testing_rows::ByName());
 
 // The strip: a red-and-white rail at the top, pale pink, the rail mirrored.
 TEST(AboutStripPicture, IsTheDescribedStrip) {
@@ -286,45 +290,64 @@ TEST_F(AboutWindowTest, BackgroundIsOneRowOfStrips) {
     EXPECT_EQ(shown.pixelColor(460, 200), strip.pixelColor(460 % 14, 200));
 }
 
+// A table row names a control by its member, since each row's window is
+// built afresh.
+using C = Форма2::Controls;
+template <auto Member>
+QWidget* Pick(const C& c) {
+    return c.*Member;
+}
+
+struct ControlRow {
+    const char* name;
+    QWidget* (*control)(const C&);  // none: the background
+};
+
 // Dragging with the left button by the background or by a label or the frame
 // moves the window by the pointer's movement, step by step.
-TEST_F(AboutWindowTest, LeftButtonDragMovesTheWindowStepByStep) {
-    std::vector<std::pair<const char*, QWidget*>> sources{{"background", nullptr},       {"Метка1", controls().Метка1},
-                                                          {"Метка2", controls().Метка2}, {"Метка3", controls().Метка3},
-                                                          {"Метка5", controls().Метка5}, {"Рамка1", controls().Рамка1}};
-    // Метка5 lies within Метка1 and above it.
-    for (auto [name, control] : sources) {
-        SCOPED_TRACE(name);
-        if (control != nullptr) {
-            PointAt(*control);
-            // On the frame, a spot beside its text box and label.
-            if (control == controls().Рамка1) MoveTo(window->pos() + QPoint(268, 144));
-        } else {
-            MoveTo(window->pos() + QPoint(5, 100));
-        }
-        QWidget* under = window->childAt(Local());
-        ASSERT_EQ(under, control) << "the pointer is not on " << name;
-        Press(Qt::LeftButton);
-        const QPoint start = window->pos();
-        // The first move with the button down starts the drag where the
-        // pointer is then, moving nothing.
-        MoveTo(pointer + QPoint(1, 1));
-        EXPECT_EQ(object->dragState().Dragging, -1);
-        EXPECT_EQ(window->pos(), start);
-        // 300 twips to the right and 150 down, in five steps.
-        for (int step = 1; step <= 5; ++step) {
-            MoveTo(pointer + QPoint(4, 2));
-            EXPECT_EQ(window->pos(), start + QPoint(4, 2) * step) << "step " << step;
-        }
-        Release(Qt::LeftButton);
-        EXPECT_EQ(window->pos(), start + QPoint(20, 10));
-        // The release alone does not end the drag; a move with no button does.
-        EXPECT_EQ(object->dragState().Dragging, -1);
-        MoveTo(pointer + QPoint(3, 3));
-        EXPECT_EQ(object->dragState().Dragging, 0);
-        EXPECT_EQ(window->pos(), start + QPoint(20, 10));
+class LeftButtonDrag : public AboutWindowTest, public ::testing::WithParamInterface<ControlRow> {};
+
+TEST_P(LeftButtonDrag, MovesTheWindowStepByStep) {
+    const char* name = GetParam().name;
+    QWidget* control = GetParam().control != nullptr ? GetParam().control(controls()) : nullptr;
+    if (control != nullptr) {
+        PointAt(*control);
+        // On the frame, a spot beside its text box and label.
+        if (control == controls().Рамка1) MoveTo(window->pos() + QPoint(268, 144));
+    } else {
+        MoveTo(window->pos() + QPoint(5, 100));
     }
+    QWidget* under = window->childAt(Local());
+    ASSERT_EQ(under, control) << "the pointer is not on " << name;
+    Press(Qt::LeftButton);
+    const QPoint start = window->pos();
+    // The first move with the button down starts the drag where the
+    // pointer is then, moving nothing.
+    MoveTo(pointer + QPoint(1, 1));
+    EXPECT_EQ(object->dragState().Dragging, -1);
+    EXPECT_EQ(window->pos(), start);
+    // 300 twips to the right and 150 down, in five steps.
+    for (int step = 1; step <= 5; ++step) {
+        MoveTo(pointer + QPoint(4, 2));
+        EXPECT_EQ(window->pos(), start + QPoint(4, 2) * step) << "step " << step;
+    }
+    Release(Qt::LeftButton);
+    EXPECT_EQ(window->pos(), start + QPoint(20, 10));
+    // The release alone does not end the drag; a move with no button does.
+    EXPECT_EQ(object->dragState().Dragging, -1);
+    MoveTo(pointer + QPoint(3, 3));
+    EXPECT_EQ(object->dragState().Dragging, 0);
+    EXPECT_EQ(window->pos(), start + QPoint(20, 10));
 }
+
+// Метка5 lies within Метка1 and above it.
+INSTANTIATE_TEST_SUITE_P(Rows, LeftButtonDrag,
+                         ::testing::Values(ControlRow{"background", nullptr}, ControlRow{"Metka1", &Pick<&C::Метка1>},
+                                           ControlRow{"Metka2", &Pick<&C::Метка2>},
+                                           ControlRow{"Metka3", &Pick<&C::Метка3>},
+                                           ControlRow{"Metka5", &Pick<&C::Метка5>},
+                                           ControlRow{"Ramka1", &Pick<&C::Рамка1>}),
+                         testing_rows::ByName());
 
 TEST_F(AboutWindowTest, RightOrBothButtonsEndADragAndMoveNothing) {
     // The right button alone.
@@ -356,22 +379,27 @@ TEST_F(AboutWindowTest, RightOrBothButtonsEndADragAndMoveNothing) {
     Release(Qt::LeftButton);
 }
 
-TEST_F(AboutWindowTest, PressOnATextBoxNeverDrags) {
-    for (QWidget* box : {static_cast<QWidget*>(controls().Текст1), static_cast<QWidget*>(controls().Текст3),
-                         static_cast<QWidget*>(controls().Текст2)}) {
-        SCOPED_TRACE(box == controls().Текст1 ? "Текст1" : box == controls().Текст3 ? "Текст3" : "Текст2");
-        PointAt(*box);
-        const QPoint start = window->pos();
-        Press(Qt::LeftButton);
-        for (int step = 0; step < 4; ++step) MoveTo(pointer + QPoint(7, 3));
-        // Off the box as well: the box holds the press.
-        MoveTo(window->pos() + QPoint(5, 100));
-        MoveTo(pointer + QPoint(7, 3));
-        EXPECT_EQ(window->pos(), start);
-        EXPECT_EQ(object->dragState().Dragging, 0);
-        Release(Qt::LeftButton);
-    }
+class PressOnATextBox : public AboutWindowTest, public ::testing::WithParamInterface<ControlRow> {};
+
+TEST_P(PressOnATextBox, NeverDrags) {
+    QWidget* box = GetParam().control(controls());
+    PointAt(*box);
+    const QPoint start = window->pos();
+    Press(Qt::LeftButton);
+    for (int step = 0; step < 4; ++step) MoveTo(pointer + QPoint(7, 3));
+    // Off the box as well: the box holds the press.
+    MoveTo(window->pos() + QPoint(5, 100));
+    MoveTo(pointer + QPoint(7, 3));
+    EXPECT_EQ(window->pos(), start);
+    EXPECT_EQ(object->dragState().Dragging, 0);
+    Release(Qt::LeftButton);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, PressOnATextBox,
+                         ::testing::Values(ControlRow{"Tekst1", &Pick<&C::Текст1>},
+                                           ControlRow{"Tekst3", &Pick<&C::Текст3>},
+                                           ControlRow{"Tekst2", &Pick<&C::Текст2>}),
+                         testing_rows::ByName());
 
 TEST_F(AboutWindowTest, PressOnTheExitPictureNeverDrags) {
     PointAt(*controls().Изображение2);

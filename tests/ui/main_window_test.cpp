@@ -11,6 +11,7 @@
 #include "catalogue/lookup.h"
 #include "catalogue/search.h"
 #include "main_window_fixture.h"
+#include "tests/row_name.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
@@ -187,27 +188,45 @@ TEST_F(MainWindow, ListedNamesAreTheCataloguesOwnTextsAndChangesGoToCopies) {
     EXPECT_EQ(Items(*w.controls().Список1), Search(""));
 }
 
-TEST_F(MainWindow, ChoosingAMaterialShowsItsDensityAndGroupTwinsIncluded) {
+struct MaterialRow {
+    const char* name;
+    const char16_t* material;
+    const char* density;
+};
+
+class ChoosingAMaterial : public MainWindowTest, public ::testing::WithParamInterface<MaterialRow> {};
+
+TEST_P(ChoosingAMaterial, ShowsItsDensityAndGroupTwinsIncluded) {
     Форма1& w = Open();
-    for (const char16_t* name : {u"КФ-10", u"КФ-10 ", u"Ясень ", u"018-010-13"}) {
-        const int row = Row(*w.controls().Список1, QString::fromUtf16(name));
-        ASSERT_GE(row, 0);
-        ClickItem(*w.controls().Список1, row);
-        const catalogue::Material* m = catalogue::LookupMaterial(name, 0, catalogue::MaterialCount);
-        ASSERT_NE(m, nullptr);
-        EXPECT_EQ(w.controls().Текст3->text(), Q(m->density)) << QString::fromUtf16(name).toStdString();
-        EXPECT_EQ(w.controls().Текст2->text(), QString::number(m->group));
-        EXPECT_EQ(w.controls().Текст4->text(),
-                  QString::fromUtf16(u"Группа: ") + Q(catalogue::GroupTable[static_cast<std::size_t>(m->group)].name));
-        EXPECT_EQ(w.controls().Комбо1->selectedItems().front()->text(), QString::fromUtf16(u"Все группы"));
-        EXPECT_EQ(w.controls().Список1->count(), 1251);
-    }
-    EXPECT_EQ(w.controls().Текст3->text(), "1,3 - 1,4");
+    const char16_t* name = GetParam().material;
+    const int row = Row(*w.controls().Список1, QString::fromUtf16(name));
+    ASSERT_GE(row, 0);
+    ClickItem(*w.controls().Список1, row);
+    const catalogue::Material* m = catalogue::LookupMaterial(name, 0, catalogue::MaterialCount);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(w.controls().Текст3->text(), Q(m->density)) << QString::fromUtf16(name).toStdString();
+    EXPECT_EQ(w.controls().Текст3->text(), GetParam().density);
+    EXPECT_EQ(w.controls().Текст2->text(), QString::number(m->group));
+    EXPECT_EQ(w.controls().Текст4->text(),
+              QString::fromUtf16(u"Группа: ") + Q(catalogue::GroupTable[static_cast<std::size_t>(m->group)].name));
+    EXPECT_EQ(w.controls().Комбо1->selectedItems().front()->text(), QString::fromUtf16(u"Все группы"));
+    EXPECT_EQ(w.controls().Список1->count(), 1251);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ChoosingAMaterial,
+                         ::testing::Values(MaterialRow{"KF10", u"КФ-10", "1,8 - 2"},
+                                           MaterialRow{"KF10_space_twin", u"КФ-10 ", "1,9"},
+                                           MaterialRow{"Yasen_space_last", u"Ясень ", "0,75"},
+                                           MaterialRow{"digits_first", u"018-010-13", "1,3 - 1,4"}),
+                         testing_rows::ByName());
+
+TEST_F(MainWindow, MaterialTwinsBelongToDifferentGroups) {
+    Форма1& w = Open();
     const int plain = Row(*w.controls().Список1, QString::fromUtf16(u"КФ-10"));
     ClickItem(*w.controls().Список1, plain);
     const QString groupPlain = w.controls().Текст4->text();
     ClickItem(*w.controls().Список1, plain + 1);
-    EXPECT_NE(w.controls().Текст4->text(), groupPlain);  // the twins belong to different groups
+    EXPECT_NE(w.controls().Текст4->text(), groupPlain);
 }
 
 TEST_F(MainWindow, NeitherListLosesItsSelectionToCtrl) {
@@ -250,6 +269,17 @@ TEST_F(MainWindow, AReleasedShiftRunsTheSearchAgain) {
     EXPECT_EQ(Items(*w.controls().Список1), Search("08"));
 }
 
+const QString LongestName = QString::fromUtf16(u"Сополимер формальдегида СТД-11-5, СТД-11-6 (стеклонаполненные)");
+
+// A whole name typed, however long, lists it (in any case).
+TEST_F(MainWindow, TheLongestNameTypedListsIt) {
+    Форма1& w = Open();
+    ASSERT_EQ(LongestName.size(), 62);
+    w.controls().Текст1->setText(LongestName.toLower());
+    Key(*w.controls().Текст1, Qt::Key_End, Qt::NoModifier, "");
+    EXPECT_EQ(Items(*w.controls().Список1), QStringList{LongestName});
+}
+
 // No name is longer than 62 units, and a name shorter than the search text
 // never matches, so no text longer than that can list a name: not one of 255
 // units, the longest that the search takes, even where it begins with a whole
@@ -257,46 +287,49 @@ TEST_F(MainWindow, AReleasedShiftRunsTheSearchAgain) {
 // The two sides of that limit look alike in the window: the box keeps the
 // whole text, and the search still empties the list, the density and the
 // caption and writes "0" into Текст5.
-TEST_F(MainWindow, SearchTextsLongerThanAnyNameListNothing) {
-    Форма1& w = Open();
-    const QString longest = QString::fromUtf16(u"Сополимер формальдегида СТД-11-5, СТД-11-6 (стеклонаполненные)");
-    ASSERT_EQ(longest.size(), 62);
-    const int copper = Row(*w.controls().Комбо1, QString::fromUtf16(u"Медь и сплавы "));
-    auto padded = [](QString text, int units) { return text + QString(units - text.size(), QChar(u' ')); };
-    // A whole name typed, however long, lists it (in any case).
-    w.controls().Текст1->setText(longest.toLower());
-    Key(*w.controls().Текст1, Qt::Key_End, Qt::NoModifier, "");
-    EXPECT_EQ(Items(*w.controls().Список1), QStringList{longest});
+struct LongTextRow {
+    const char* name;
+    QString text;
+};
 
-    const QStringList texts{
-        padded(longest.toLower(), 63),
-        padded(longest.toLower(), 255),
-        padded(longest.toLower(), 256),
-        padded("3", 255),
-        padded("3", 256),
-        padded("3", 257),
-        padded("08", 300),
-        QString(255, QChar(u'A')),
-        QString(40000, QChar(u'x')),  // beyond QLineEdit's usual 32767
+QString Padded(QString text, int units) { return text + QString(units - text.size(), QChar(u' ')); }
+
+std::vector<LongTextRow> LongTextRows() {
+    return {
+        {"longest_name_len63", Padded(LongestName.toLower(), 63)},
+        {"longest_name_len255", Padded(LongestName.toLower(), 255)},
+        {"longest_name_len256", Padded(LongestName.toLower(), 256)},
+        {"digit3_len255", Padded("3", 255)},
+        {"digit3_len256", Padded("3", 256)},
+        {"digit3_len257", Padded("3", 257)},
+        {"digits08_len300", Padded("08", 300)},
+        {"latinA_len255", QString(255, QChar(u'A'))},
+        {"x_len40000", QString(40000, QChar(u'x'))},  // beyond QLineEdit's usual 32767
     };
-    for (const QString& text : texts) {
-        SCOPED_TRACE(text.size());
-        // A group chosen and a material of it shown.
-        w.controls().Комбо1->clearSelection();
-        ClickItem(*w.controls().Комбо1, copper);
-        ClickItem(*w.controls().Список1, 0);
-        ASSERT_EQ(w.controls().Текст5->text(), "24");
-        ASSERT_FALSE(w.controls().Текст3->text().isEmpty());
-
-        w.controls().Текст1->setText(text);
-        Key(*w.controls().Текст1, Qt::Key_End, Qt::NoModifier, "");
-        EXPECT_EQ(w.controls().Текст1->text(), text);
-        EXPECT_EQ(w.controls().Список1->count(), 0);
-        EXPECT_EQ(w.controls().Текст3->text(), "");
-        EXPECT_EQ(w.controls().Текст4->text(), "");
-        EXPECT_EQ(w.controls().Текст5->text(), "0");
-    }
 }
+
+class SearchTextLongerThanAnyName : public MainWindowTest, public ::testing::WithParamInterface<LongTextRow> {};
+
+TEST_P(SearchTextLongerThanAnyName, ListsNothing) {
+    Форма1& w = Open();
+    const QString& text = GetParam().text;
+    // A group chosen and a material of it shown.
+    ClickItem(*w.controls().Комбо1, Row(*w.controls().Комбо1, QString::fromUtf16(u"Медь и сплавы ")));
+    ClickItem(*w.controls().Список1, 0);
+    ASSERT_EQ(w.controls().Текст5->text(), "24");
+    ASSERT_FALSE(w.controls().Текст3->text().isEmpty());
+
+    w.controls().Текст1->setText(text);
+    Key(*w.controls().Текст1, Qt::Key_End, Qt::NoModifier, "");
+    EXPECT_EQ(w.controls().Текст1->text(), text);
+    EXPECT_EQ(w.controls().Список1->count(), 0);
+    EXPECT_EQ(w.controls().Текст3->text(), "");
+    EXPECT_EQ(w.controls().Текст4->text(), "");
+    EXPECT_EQ(w.controls().Текст5->text(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SearchTextLongerThanAnyName, ::testing::ValuesIn(LongTextRows()),
+                         testing_rows::ByName());
 
 TEST_F(MainWindow, DensityFieldRefusesEveryTypedCharacterButBackspace) {
     Форма1& w = Open();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,8 +36,10 @@ inline void CommitFromInputMethod(QWidget& box, const QString& text) {
 
 // An empty folder of the system's temporary folder, named after `name` and
 // this process, so that test programs running side by side never share one.
-// The caller removes it.
-inline std::filesystem::path FreshFolder(const std::string& name) {
+// A slash, as in the name of a table row's test, becomes '_', so that the
+// folder is never nested. The caller removes it.
+inline std::filesystem::path FreshFolder(std::string name) {
+    std::ranges::replace(name, '/', '_');
     const auto dir = std::filesystem::temp_directory_path() /
                      ("ui_test_" + name + "_" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::remove_all(dir);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "main_window_fixture.h"
+#include "tests/row_name.h"
 #include "ui/platform/window_frame.h"
 #include "ui/widgets/image_control.h"
 
@@ -99,14 +100,16 @@ TEST_F(WindowSizeFile, FollowsALinkedFile) {
     EXPECT_EQ(ReadBytes(target), Record(9000, 3000));
 }
 
-TEST_F(WindowSizeFile, UnusableFilesGiveTheDocumentedSizeAndLoseNoByte) {
+struct UnusableFile {
+    const char* name;
+    Bytes bytes;
+    SizeAfterStart size;  // as laid out once shown
+};
+
+// Some rows ask the screen: the rows are made once the application is there.
+std::vector<UnusableFile> UnusableFiles() {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    struct Case {
-        const char* name;
-        Bytes bytes;
-        SizeAfterStart size;  // as laid out once shown
-    };
     const Bytes whole = Record(8000, 5000);
     Bytes tag2(28, 0), tag3(28, 0), tag5(28, 0), longer = Record(8000, 5000);
     Put(tag2, 0, std::uint16_t{2}), Put(tag2, 2, std::int16_t{7000}), Put(tag2, 20, 3000.0);
@@ -122,63 +125,68 @@ TEST_F(WindowSizeFile, UnusableFilesGiveTheDocumentedSizeAndLoseNoByte) {
     const QSize available = screen.availableGeometry().size();
     const float maximisedWidth = static_cast<float>(available.width() - 2 + 8) * 15.0f;
     const float maximisedHeight = static_cast<float>(available.height() - 25 + 27) * 15.0f;
-    const std::vector<Case> cases{
+    return {
         {"empty", {}, {10000, 6000}},
-        {"6 bytes", Bytes(whole.begin(), whole.begin() + 6), {10000, 6000}},
-        {"27 bytes", Bytes(whole.begin(), whole.begin() + 27), {10000, 6000}},
-        {"tag 2", tag2, {7000, 3000}},
-        {"tag 3", tag3, {9000, 3000}},
-        {"tag 5", tag5, {9000.5f, 3000}},
-        {"tag 0", Record(8000, 5000, 0), {10000, 6000}},
-        {"tag 8 (text)", Record(8000, 5000, 8), {10000, 6000}},
-        {"tag 11 (boolean)", Record(8000, 5000, 11), {10000, 6000}},
-        {"NaN width", Record(nan, 5000), {10000, 6000}},
-        {"NaN height", Record(8000, nan), {10000, 6000}},
-        {"infinite width", Record(inf, 5000), {10000, 6000}},
-        {"infinite height", Record(8000, inf), {10000, 6000}},
-        {"height beyond a float", Record(8000, 1e300), {10000, 6000}},
-        {"negative width", Record(-8000, 5000), {10000, 6000}},
-        {"negative height", Record(8000, -1), {10000, 6000}},
+        {"bytes6", Bytes(whole.begin(), whole.begin() + 6), {10000, 6000}},
+        {"bytes27", Bytes(whole.begin(), whole.begin() + 27), {10000, 6000}},
+        {"tag2", tag2, {7000, 3000}},
+        {"tag3", tag3, {9000, 3000}},
+        {"tag5", tag5, {9000.5f, 3000}},
+        {"tag0", Record(8000, 5000, 0), {10000, 6000}},
+        {"tag8_text", Record(8000, 5000, 8), {10000, 6000}},
+        {"tag11_boolean", Record(8000, 5000, 11), {10000, 6000}},
+        {"nan_width", Record(nan, 5000), {10000, 6000}},
+        {"nan_height", Record(8000, nan), {10000, 6000}},
+        {"infinite_width", Record(inf, 5000), {10000, 6000}},
+        {"infinite_height", Record(8000, inf), {10000, 6000}},
+        {"height_beyond_a_float", Record(8000, 1e300), {10000, 6000}},
+        {"negative_width", Record(-8000, 5000), {10000, 6000}},
+        {"negative_height", Record(8000, -1), {10000, 6000}},
         {"zero", Record(0, 0), {6500, 2500}},
-        {"below the minimum", Record(5000, 2000), {6500, 2500}},
+        {"below_the_minimum", Record(5000, 2000), {6500, 2500}},
         {"huge", Record(1e30f, 1e30), {10000, 6000}},
-        {"beyond a widget", Record(3e8f, 5000), {10000, 6000}},
-        {"longer file", longer, {8000, 5000}},
+        {"beyond_a_widget", Record(3e8f, 5000), {10000, 6000}},
+        {"longer_file", longer, {8000, 5000}},
         // The window takes a client area of up to twice the desktop.
-        {"at the desktop bound", Record(widest, highest), {widest, highest}},
-        {"wider than the bound", Record(widest + 15, 5000), {10000, 6000}},
-        {"higher than the bound", Record(8000, highest + 15), {10000, 6000}},
-        {"a million twips", Record(1e6f, 1e6), {10000, 6000}},
-        {"2.5e8 twips", Record(2.5e8f, 2.5e8), {10000, 6000}},
-        {"largest float", Record(fmax, fmax), {10000, 6000}},
+        {"at_the_desktop_bound", Record(widest, highest), {widest, highest}},
+        {"wider_than_the_bound", Record(widest + 15, 5000), {10000, 6000}},
+        {"higher_than_the_bound", Record(8000, highest + 15), {10000, 6000}},
+        {"a_million_twips", Record(1e6f, 1e6), {10000, 6000}},
+        {"twips_2_5e8", Record(2.5e8f, 2.5e8), {10000, 6000}},
+        {"largest_float", Record(fmax, fmax), {10000, 6000}},
         // Maximised under a frame of 1, 1, 20 and 5 px: client = available
         // area less 2 x 25 px, stored with the nominal 8 x 27 px frame.
-        {"maximised, thin frame", Record(maximisedWidth, maximisedHeight), {maximisedWidth, maximisedHeight}},
+        {"maximised_thin_frame", Record(maximisedWidth, maximisedHeight), {maximisedWidth, maximisedHeight}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        WriteBytes(formDat, c.bytes);
-        Форма1& w = Open();
-        QApplication::processEvents();
-        EXPECT_EQ(ui::OuterWidthTwips(w), c.size.width);
-        EXPECT_EQ(ui::OuterHeightTwips(w), c.size.height);
-        EXPECT_EQ(w.controls().Список1->count(), 1251);  // start-up goes on as always
-        EXPECT_EQ(ReadBytes(formDat), c.bytes);          // reading changes nothing
+}
 
-        // Closing writes offsets 0-5 and 20-27 only, and never shortens.
-        window.reset();  // destroyed without closing: nothing written
-        EXPECT_EQ(ReadBytes(formDat), c.bytes);
-        Open().close();
-        Bytes after = ReadBytes(formDat);
-        ASSERT_EQ(after.size(), std::max<std::size_t>(c.bytes.size(), 28));
-        const Bytes record = Record(c.size.width, c.size.height);
-        for (std::size_t i = 0; i < after.size(); ++i) {
-            const bool written = i < 6 || (i >= 20 && i < 28);
-            const unsigned char before = i < c.bytes.size() ? c.bytes[i] : 0;
-            EXPECT_EQ(after[i], written ? record[i] : before) << "byte " << i;
-        }
+class UnusableFormDat : public MainWindowTest, public ::testing::WithParamInterface<UnusableFile> {};
+
+TEST_P(UnusableFormDat, GivesTheDocumentedSizeAndLosesNoByte) {
+    const UnusableFile& c = GetParam();
+    WriteBytes(formDat, c.bytes);
+    Форма1& w = Open();
+    QApplication::processEvents();
+    EXPECT_EQ(ui::OuterWidthTwips(w), c.size.width);
+    EXPECT_EQ(ui::OuterHeightTwips(w), c.size.height);
+    EXPECT_EQ(w.controls().Список1->count(), 1251);  // start-up goes on as always
+    EXPECT_EQ(ReadBytes(formDat), c.bytes);          // reading changes nothing
+
+    // Closing writes offsets 0-5 and 20-27 only, and never shortens.
+    window.reset();  // destroyed without closing: nothing written
+    EXPECT_EQ(ReadBytes(formDat), c.bytes);
+    Open().close();
+    Bytes after = ReadBytes(formDat);
+    ASSERT_EQ(after.size(), std::max<std::size_t>(c.bytes.size(), 28));
+    const Bytes record = Record(c.size.width, c.size.height);
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const bool written = i < 6 || (i >= 20 && i < 28);
+        const unsigned char before = i < c.bytes.size() ? c.bytes[i] : 0;
+        EXPECT_EQ(after[i], written ? record[i] : before) << "byte " << i;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, UnusableFormDat, ::testing::ValuesIn(UnusableFiles()), testing_rows::ByName());
 
 TEST_F(WindowSizeFile, NothingCanBeWrittenThere) {
     // A directory in the file's place.
