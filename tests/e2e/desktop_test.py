@@ -27,7 +27,7 @@ TWIPS_PER_PIXEL = 15  # Qt on X11 at its default 96 dots per inch
 NOMINAL_FRAME = (8, 27)  # what the outer size adds to the client area, in pixels
 TOLERANCE = 2  # pixels
 TITLE = "Тарвелина"
-TOOLS = ("Xvfb", "openbox", "xdotool", "wmctrl", "xwininfo", "xprop")
+TOOLS = ("Xvfb", "openbox", "xdotool", "wmctrl", "xwininfo", "xprop", "setpriv")
 
 
 class Failure(Exception):
@@ -155,9 +155,9 @@ class Desktop:
 class Program:
     """One run of the program from its folder."""
 
-    def __init__(self, desktop, folder, log):
+    def __init__(self, desktop, folder, log, launcher=()):
         self.desktop = desktop
-        self.process = desktop.spawn([os.path.join(folder, "tarvelina")], log, cwd=folder)
+        self.process = desktop.spawn([*launcher, os.path.join(folder, "tarvelina")], log, cwd=folder)
         self.window = wait_for("the main window to be shown", self.find_window)
         # Shown, framed and placed: the frame stands still at the same place.
         last = []
@@ -251,8 +251,8 @@ class Scenarios:
                 f.write(form_dat)
         return folder
 
-    def start(self, folder):
-        p = Program(self.desktop, folder, os.path.basename(folder) + ".log")
+    def start(self, folder, launcher=()):
+        p = Program(self.desktop, folder, os.path.basename(folder) + ".log", launcher)
         self.running.append(p)
         return p
 
@@ -308,6 +308,21 @@ class Scenarios:
         check(code == 0, f"the exit picture ended the program with {code}")
         check(read(form_dat) == stored, f"the exit picture changed Form.dat to {read(form_dat).hex(' ')}")
 
+    def read_only_file_is_used_and_kept(self):
+        stored = record_for_client(800, 500)
+        folder = self.folder("read_only", stored)
+        form_dat = os.path.join(folder, "Form.dat")
+        os.chmod(form_dat, 0o444)
+        # Root may write any file: the program runs without that privilege.
+        launcher = ("setpriv", "--bounding-set", "-dac_override") if os.geteuid() == 0 else ()
+        p = self.start(folder, launcher)
+        _, _, w, h = p.client()
+        check((w, h) == (800, 500), f"a read-only Form.dat gave a client area of {w} x {h}, not 800 x 500")
+        p.resize_client(900, 600)
+        code = p.close_through_frame()
+        check(code == 0, f"closing through the frame ended the program with {code}")
+        check(read(form_dat) == stored, f"closing changed the read-only Form.dat to {read(form_dat).hex(' ')}")
+
     def maximised_close_comes_back_with_its_title_bar_on_the_screen(self):
         folder = self.folder("maximised")
         form_dat = os.path.join(folder, "Form.dat")
@@ -340,6 +355,7 @@ class Scenarios:
         names = ("first_start_and_closing_through_the_frame",
                  "resized_window_comes_back_at_its_size",
                  "exit_picture_ends_without_writing",
+                 "read_only_file_is_used_and_kept",
                  "maximised_close_comes_back_with_its_title_bar_on_the_screen")
         passed = failed = 0
         for name in names:

@@ -1,7 +1,12 @@
-// Group number texts inside a running Qt program under a Russian locale, where
-// the C library's decimal separator is a comma. Qt adopts the user's locale at
-// start-up, so the conversions must not depend on it.
+// A running Qt program under a Russian locale. The group number texts: the C
+// library's decimal separator is a comma there, and Qt adopts the user's
+// locale at start-up, so the conversions must not depend on it. Qt's own
+// texts: they are Russian as the window's are.
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStringList>
 #include <clocale>
 #include <gtest/gtest.h>
 #include <optional>
@@ -10,6 +15,9 @@
 
 #include "catalogue/groups.h"
 #include "catalogue/listing.h"
+#include "test_helpers.h"
+#include "ui/main_window/main_window.h"
+#include "ui/platform/qt_translations.h"
 
 namespace {
 
@@ -37,4 +45,33 @@ TEST(NumberTextsUnderRussianLocale, PointIsNoSeparatorOfTheLocale) {
     EXPECT_TRUE(List(u".5").empty());
     EXPECT_EQ(List(u"1.0"), List(u"1"));
     EXPECT_EQ(List(u"1").size(), 94u);
+}
+
+TEST(QtTextsUnderRussianLocale, TheSearchBoxContextMenuIsRussian) {
+    ASSERT_EQ(QLocale::system().language(), QLocale::Russian);
+    ASSERT_TRUE(ui::InstallQtTranslations(*QCoreApplication::instance()));
+    const auto folder = uitest::FreshFolder("qt_texts");
+    {
+        Форма1 window{folder / "Form.dat"};
+        window.show();
+        QLineEdit& box = *window.controls().Текст1;
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
+        {
+            // The offscreen platform reports that a menu cannot raise itself
+            // or grab the keyboard; neither matters here.
+            const QtMessageHandler previous =
+                qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+            QApplication::sendEvent(&box, &event);
+            qInstallMessageHandler(previous);
+        }
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QStringList texts;  // without the shortcut that follows a tab
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator()) texts << action->text().section(u'\t', 0, 0);
+        menu->close();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8("&Копировать"))) << texts.join(" | ").toStdString();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8("Выделить всё"))) << texts.join(" | ").toStdString();
+    }
+    std::filesystem::remove_all(folder);
 }

@@ -278,6 +278,18 @@ TEST(ByteFile, CreatesWithoutTruncatingAndAccessesByOffset) {
         ASSERT_TRUE(f.WriteAt(0, "a", 1));
         EXPECT_EQ(f.Size(), 8);
     }
+    {
+        ui::ByteFile f;
+        ASSERT_TRUE(f.OpenForReading(path));
+        char buf[3];
+        ASSERT_TRUE(f.ReadAt(5, buf, 3));
+        EXPECT_EQ(std::string(buf, 3), "xyz");
+        EXPECT_FALSE(f.WriteAt(0, "b", 1));  // opened for reading alone
+        EXPECT_TRUE(f.Close());
+        EXPECT_EQ(uitest::ReadBytes(path), (std::vector<unsigned char>{'a', 0, 0, 0, 0, 'x', 'y', 'z'}));
+        EXPECT_FALSE(f.OpenForReading(dir / "missing.bin"));  // creates nothing
+        EXPECT_FALSE(std::filesystem::exists(dir / "missing.bin"));
+    }
     ui::ByteFile d;
     EXPECT_FALSE(d.Open(dir));                        // a directory
     EXPECT_FALSE(d.Open(dir / "missing" / "f.bin"));  // no such folder

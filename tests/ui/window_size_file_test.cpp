@@ -3,8 +3,11 @@
 #include <QProcess>
 #include <QScreen>
 #include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "main_window_fixture.h"
@@ -36,6 +39,46 @@ struct SizeAfterStart {
     float width;
     float height;
 };
+
+// Root may write any file whatever its permissions. While this lives, the
+// calling thread, the one that runs the window, does without that privilege,
+// so that a file or folder it may not write is refused to it as to any user.
+// For other users it changes nothing.
+class WithoutOverridingPermissions {
+public:
+    WithoutOverridingPermissions() {
+        if (::geteuid() != 0 || !Get()) return;
+        __user_cap_data_struct dropped[2];
+        std::memcpy(dropped, kept_, sizeof dropped);
+        dropped[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        active_ = Set(dropped);
+    }
+    ~WithoutOverridingPermissions() {
+        if (active_) static_cast<void>(Set(kept_));
+    }
+    WithoutOverridingPermissions(const WithoutOverridingPermissions&) = delete;
+    WithoutOverridingPermissions& operator=(const WithoutOverridingPermissions&) = delete;
+
+private:
+    bool Get() {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        return ::syscall(SYS_capget, &header, kept_) == 0;
+    }
+    static bool Set(__user_cap_data_struct* data) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        return ::syscall(SYS_capset, &header, data) == 0;
+    }
+
+    __user_cap_data_struct kept_[2]{};
+    bool active_ = false;
+};
+
+// Whether this thread may open the file for writing.
+bool MayWrite(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
+}
 
 using WindowSizeFile = MainWindowTest;
 
@@ -188,6 +231,45 @@ TEST_P(UnusableFormDat, GivesTheDocumentedSizeAndLosesNoByte) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, UnusableFormDat, ::testing::ValuesIn(UnusableFiles()), testing_rows::ByName());
 
+// A size locked by the user, or a shared install's file that belongs to
+// another user: the window opens at the stored size, and closing through the
+// frame ends as usual and leaves the file as it was.
+struct LockedFile {
+    const char* name;
+    mode_t mode;
+    bool givenAway;  // to another user; only root can do that
+};
+
+class LockedFormDat : public MainWindowTest, public ::testing::WithParamInterface<LockedFile> {};
+
+TEST_P(LockedFormDat, IsUsedAndKept) {
+    const LockedFile& c = GetParam();
+    if (c.givenAway && ::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    const uid_t nobody = 65534;
+    const Bytes stored = Record(7000, 3000);
+    WriteBytes(formDat, stored);
+    ASSERT_EQ(::chmod(formDat.c_str(), c.mode), 0);
+    ASSERT_EQ(::chown(formDat.c_str(), c.givenAway ? nobody : ::geteuid(), static_cast<gid_t>(-1)), 0);
+    {
+        WithoutOverridingPermissions asAnyUser;
+        if (MayWrite(formDat)) GTEST_SKIP() << "this file system lets the " << c.name << " file be written";
+        Форма1& w = Open();
+        EXPECT_EQ(ui::OuterWidthTwips(w), 7000.0f);
+        EXPECT_EQ(ui::OuterHeightTwips(w), 3000.0f);
+        EXPECT_EQ(w.controls().Список1->count(), 1251);
+        ui::SetOuterWidthTwips(w, 9000);
+        ui::SetOuterHeightTwips(w, 5000);
+        EXPECT_TRUE(w.close());
+        window.reset();
+    }
+    EXPECT_EQ(ReadBytes(formDat), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LockedFormDat,
+                         ::testing::Values(LockedFile{"read_only", 0444, false},
+                                           LockedFile{"another_users", 0644, true}),
+                         testing_rows::ByName());
+
 TEST_F(WindowSizeFile, NothingCanBeWrittenThere) {
     // A directory in the file's place.
     std::filesystem::create_directory(formDat);
@@ -226,15 +308,19 @@ TEST_F(WindowSizeFile, NothingCanBeWrittenThere) {
         EXPECT_EQ(height, 6000.0f);
         EXPECT_EQ(ReadBytes(working / "Form.dat"), known);
     }
-    // A read-only folder (not for root, who may write anywhere).
-    if (::geteuid() != 0) {
+    // A read-only folder.
+    {
         const auto locked = folder / "locked";
         std::filesystem::create_directory(locked);
         ::chmod(locked.c_str(), 0555);
         formDat = locked / "Form.dat";
-        Форма1& w = Open();
-        EXPECT_EQ(ui::OuterWidthTwips(w), 10000.0f);
-        w.close();
+        {
+            WithoutOverridingPermissions asAnyUser;
+            Форма1& w = Open();
+            EXPECT_EQ(ui::OuterWidthTwips(w), 10000.0f);
+            w.close();
+            window.reset();
+        }
         EXPECT_FALSE(std::filesystem::exists(formDat));
         ::chmod(locked.c_str(), 0755);
     }

@@ -47,7 +47,10 @@ void Форма1::showEvent(QShowEvent* event) {
 }
 
 void Форма1::SaveWindowSize() {
-    ui::WriteWindowSize(formDatPath_, ui::OuterWidthTwips(*this), ui::OuterHeightTwips(*this));
+    // A size that cannot be stored (a locked file, a folder that may not be
+    // written, a full disk) is not reported: the window closes as usual and
+    // the next start takes the size stored before, or the default one.
+    static_cast<void>(ui::WriteWindowSize(formDatPath_, ui::OuterWidthTwips(*this), ui::OuterHeightTwips(*this)));
 }
 
 // Closing through the frame (close button, system menu, Alt+F4).

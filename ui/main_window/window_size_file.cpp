@@ -51,7 +51,9 @@ std::filesystem::path DefaultFormDatPath() {
 
 std::optional<StoredWindowSize> ReadWindowSize(const std::filesystem::path& path) {
     ByteFile file;
-    if (!file.Open(path)) return std::nullopt;
+    // A file that may be read but not written (locked, or another user's)
+    // still gives its size; only closing the window then cannot store one.
+    if (!file.Open(path) && !file.OpenForReading(path)) return std::nullopt;
     if (file.Size() < RecordLength) return std::nullopt;
 
     std::uint16_t tag = 0;

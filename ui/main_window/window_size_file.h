@@ -24,16 +24,17 @@ struct StoredWindowSize {
 // window takes its default size and nothing is written anywhere else.
 std::filesystem::path DefaultFormDatPath();
 
-// Opens the file (creating a missing one, empty) and reads the stored size.
+// Opens the file for reading and writing (creating a missing one, empty), or
+// for reading alone where writing it is refused, and reads the stored size.
 // Nothing when it cannot be opened, is shorter than 28 bytes, or its width
 // tag names no number: 2 (16-bit integer), 3 (32-bit integer), 4 (float) and
 // 5 (double) are numbers. Whether the window takes the size is the caller's
 // test.
-std::optional<StoredWindowSize> ReadWindowSize(const std::filesystem::path& path);
+[[nodiscard]] std::optional<StoredWindowSize> ReadWindowSize(const std::filesystem::path& path);
 
 // Writes the tag 4 with the width at offset 0 and the height, widened to a
-// double, at offset 20. Gives false on any failure, which leaves the rest of
-// the file as it was.
-bool WriteWindowSize(const std::filesystem::path& path, float width, float height);
+// double, at offset 20. Gives false on any failure (a file or folder that may
+// not be written included), which leaves the rest of the file as it was.
+[[nodiscard]] bool WriteWindowSize(const std::filesystem::path& path, float width, float height);
 
 }  // namespace ui

@@ -7,14 +7,20 @@
 
 namespace ui {
 
-ByteFile::~ByteFile() { Close(); }
+// A file still open is closed without a verdict here and on opening another:
+// a caller that must know whether its writes reached the file calls Close().
+ByteFile::~ByteFile() { static_cast<void>(Close()); }
 
-bool ByteFile::Open(const std::filesystem::path& path) {
-    Close();
+bool ByteFile::Open(const std::filesystem::path& path) { return OpenWith(path, O_RDWR | O_CREAT); }
+
+bool ByteFile::OpenForReading(const std::filesystem::path& path) { return OpenWith(path, O_RDONLY); }
+
+bool ByteFile::OpenWith(const std::filesystem::path& path, int flags) {
+    static_cast<void>(Close());
     if (path.empty()) return false;  // names no file, never one in the working directory
     int fd;
     do {
-        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
     } while (fd < 0 && errno == EINTR);
     fd_ = fd;
     return fd_ >= 0;
