@@ -11,17 +11,17 @@ server: the main window as what the program changed on the empty desktop,
 the about window by the red rail along its top edge.
 """
 
-import ctypes
 import os
 import select
 import shutil
-import signal
 import struct
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
+
+from e2e_support import end_with_this_script, stop, wait_for
 
 SCREEN = (1280, 1024)  # the X server's; weston's output takes its top-left part
 OUTPUT = (1200, 900)
@@ -44,24 +44,6 @@ ABOUT_TITLE = (400, 40)  # the title label Метка1
 def form_dat(width_twips, height_twips):
     """Form.dat as the program writes it for an outer size in twips."""
     return struct.pack("<Hf", 4, width_twips) + bytes(14) + struct.pack("<d", height_twips)
-
-
-def wait_for(what, probe, timeout=15.0, interval=0.1):
-    """Polls probe() until it gives something true, and gives that."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
-        time.sleep(interval)
-
-
-def end_with_this_script():
-    # The servers and the program end with this script, even when it is
-    # killed (by a CTest time-out, say).
-    ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
 
 
 def changed_area(before, after):
@@ -120,14 +102,7 @@ class Desktop:
         self.empty = self.still_screen("weston's desktop to be drawn")
 
     def stop(self):
-        for p in reversed(self.processes):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(10)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
+        stop(self.processes)
 
     def spawn(self, argv, log, env=None, cwd=None, pass_fds=()):
         with open(os.path.join(self.home, log), "a") as errors:
