@@ -49,9 +49,14 @@ TEST(AboutWindowFromMainWindow, TwoClicksOnQuestionMarkGiveOneWindow) {
         ASSERT_NE(Форма2::Existing(), nullptr);
         QWidget* first = Форма2::Existing()->Window();
         ASSERT_NE(first, nullptr);
+        // The second click, with the main window active, asks for the open
+        // about window to come to the front and take the focus.
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
         QTest::mouseClick(main.controls().Комманда1, Qt::LeftButton);
         EXPECT_EQ(Форма2::Existing()->Window(), first);
         EXPECT_EQ(OpenAboutWindows(), 1);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(first));
         // Modeless and with no owner: the main window stays usable beside it.
         EXPECT_EQ(first->parentWidget(), nullptr);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

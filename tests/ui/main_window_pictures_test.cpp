@@ -1,5 +1,4 @@
-// The main window's own pictures: the unit caption, the background tile and
-// the window icon.
+// The main window's own pictures: the unit caption and the background tile.
 #include <QImage>
 #include <QSize>
 #include <cstdlib>
@@ -10,8 +9,6 @@
 TEST(MainWindowPictures, HaveTheirDesignedSizesAndColours) {
     EXPECT_EQ(ui::UnitCaptionPicture().size(), QSize(127, 22));
     EXPECT_EQ(ui::WaterDropTile().size(), QSize(94, 94));
-    EXPECT_EQ(ui::WindowIconPicture().size(), QSize(32, 32));
-    EXPECT_TRUE(ui::WindowIconPicture().hasAlphaChannel());
 
     // The tile's opposite edges meet without a seam: neighbouring columns
     // across the wrap differ no more than neighbours inside the tile.

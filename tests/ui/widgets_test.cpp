@@ -1,5 +1,5 @@
-// The widgets that both windows use: key filter, exit door pictures, tiled
-// background, exit picture-button.
+// The widgets that both windows use: key filter, exit door pictures, window
+// icon, tiled background, exit picture-button.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -13,6 +13,7 @@
 #include "ui/widgets/exit_image.h"
 #include "ui/widgets/image_control.h"
 #include "ui/widgets/key_filter.h"
+#include "ui/widgets/window_icon_picture.h"
 
 namespace {
 
@@ -88,6 +89,11 @@ TEST(ExitDoorPictures, HaveTheirDesignedSizesAndColours) {
     EXPECT_EQ(pressed.pixelColor(5, 0), QColor(0, 0, 0));
     EXPECT_EQ(pressed.pixelColor(31, 5), QColor(192, 192, 192));
     EXPECT_EQ(door.pixelColor(27, 27), QColor(205, 237, 219));
+}
+
+TEST(WindowIconPicture, Is32PixelsWithATransparentGround) {
+    EXPECT_EQ(ui::WindowIconPicture().size(), QSize(32, 32));
+    EXPECT_TRUE(ui::WindowIconPicture().hasAlphaChannel());
 }
 
 TEST(TiledBackground, CoversTheOuterSizeFromTheTopLeft) {

@@ -1,21 +1,25 @@
 #include "ui/about_window/about_window.h"
 
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextEdit>
 #include <QTextOption>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 
 #include "ui/about_window/about_texts.h"
 #include "ui/about_window/strip_picture.h"
+#include "ui/platform/compositor.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/event_hook.h"
 #include "ui/platform/mouse_state.h"
 #include "ui/platform/palette_colour.h"
+#include "ui/platform/taskbar_hint.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
 #include "ui/widgets/background_tile.h"
@@ -23,6 +27,7 @@
 #include "ui/widgets/exit_image.h"
 #include "ui/widgets/image_control.h"
 #include "ui/widgets/key_filter.h"
+#include "ui/widgets/window_icon_picture.h"
 
 namespace {
 
@@ -114,6 +119,8 @@ void Форма2::BuildWindow() {
     ui::SetOuterWidthTwips(w, 6975.0f);
     ui::SetOuterHeightTwips(w, 4695.0f);
     w.setFixedSize(w.size());
+    // Its caption is never seen: taskbars and pagers do not list the window.
+    ui::KeepOffTaskbars(w, QStringLiteral(u"Тарвелина"), QIcon(QPixmap::fromImage(ui::WindowIconPicture())));
 
     // In the order in which the window holds them: the first one lies on top.
     Текст3 = MakeMultiLineBox(&w, ui::AdvertText());
@@ -252,7 +259,12 @@ void Форма2::fMove(std::int16_t button, float x, float y) {
             // window; keep the start point within what the 16-bit fields hold.
             drag_.DragStartX = ToDragStart(x);
             drag_.DragStartY = ToDragStart(y);
+            // A Wayland compositor ignores a window that moves itself: it is
+            // asked to move the window with the pointer until the button is
+            // released, and the program moves nothing.
+            if (ui::CompositorPlacesWindows()) w.windowHandle()->startSystemMove();
         }
+        if (ui::CompositorPlacesWindows()) return;
         SetWindowTop(w, static_cast<float>(static_cast<double>(WindowTop(w)) + y - drag_.DragStartY));
         SetWindowLeft(w, static_cast<float>(static_cast<double>(WindowLeft(w)) + x - drag_.DragStartX));
     } else {

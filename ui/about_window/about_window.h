@@ -79,7 +79,8 @@ public:
 
     // One drag step. Nothing moves while the window is minimised or
     // maximised; otherwise the left button alone drags and anything else
-    // ends a drag.
+    // ends a drag. On Wayland the program does not move the window: the step
+    // that begins a drag hands it to the compositor's interactive move.
     void fMove(std::int16_t button, float x, float y);
 
     QWidget* Window() const { return window_; }

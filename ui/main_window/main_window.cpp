@@ -26,6 +26,7 @@
 #include "ui/widgets/exit_image.h"
 #include "ui/widgets/image_control.h"
 #include "ui/widgets/key_filter.h"
+#include "ui/widgets/window_icon_picture.h"
 
 namespace {
 

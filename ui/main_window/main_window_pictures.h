@@ -1,12 +1,11 @@
 #pragma once
 // The main window's own pictures, drawn in code at start-up (no image files):
-// the unit caption, the background tile and the window icon.
+// the unit caption and the background tile.
 //
 //   auto* caption = new ui::ImageControl(window, QPixmap::fromImage(ui::UnitCaptionPicture()));
-//   window->setWindowIcon(QIcon(QPixmap::fromImage(ui::WindowIconPicture())));
 //
-// All are opaque 24-bit colour images but the icon, which has a transparent
-// ground. Drawing the caption needs a QGuiApplication (for the font).
+// Both are opaque 24-bit colour images. Drawing the caption needs a
+// QGuiApplication (for the font).
 #include <QImage>
 
 namespace ui {
@@ -17,9 +16,5 @@ QImage UnitCaptionPicture();
 // 94 x 94: pale blue-lavender ground with white and bluish water drops;
 // opposite edges match, so tiles laid side by side show no seam.
 QImage WaterDropTile();
-
-// 32 x 32 with transparency: a white sheet with blue text lines above a red
-// figure with white and grey details.
-QImage WindowIconPicture();
 
 }  // namespace ui
