@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QTextEdit>
 #include <QTextOption>
 #include <QWindow>
@@ -13,6 +12,7 @@
 #include <limits>
 
 #include "ui/about_window/about_texts.h"
+#include "ui/about_window/about_window_widget.h"
 #include "ui/about_window/strip_picture.h"
 #include "ui/platform/compositor.h"
 #include "ui/platform/control_twips.h"
@@ -22,7 +22,6 @@
 #include "ui/platform/taskbar_hint.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
-#include "ui/widgets/background_tile.h"
 #include "ui/widgets/design_font.h"
 #include "ui/widgets/exit_image.h"
 #include "ui/widgets/image_control.h"
@@ -83,23 +82,21 @@ std::int16_t ToDragStart(float twips) {
 
 }  // namespace
 
-// The one object of the run. It owns no Qt object (its window, once opened,
-// belongs to the application), so it may outlive the application.
-Форма2& Форма2::Object() {
-    static Форма2 object;
+// The one object of the run, empty until the first ShowAboutWindow. It owns
+// no Qt object (its window, once opened, belongs to the application), so it
+// may outlive the application.
+std::unique_ptr<Форма2>& Форма2::Object() {
+    static std::unique_ptr<Форма2> object;
     return object;
 }
 
-namespace {
-bool objectMade = false;  // by the first ShowAboutWindow
-}  // namespace
-
 void Форма2::ShowAboutWindow() {
-    objectMade = true;
-    Object().Show();
+    std::unique_ptr<Форма2>& object = Object();
+    if (object == nullptr) object.reset(new Форма2);
+    object->Show();
 }
 
-Форма2* Форма2::Existing() { return objectMade ? &Object() : nullptr; }
+Форма2* Форма2::Existing() { return Object().get(); }
 
 void Форма2::Show() {
     if (window_ == nullptr) BuildWindow();
@@ -110,11 +107,9 @@ void Форма2::Show() {
 
 // The window with its eleven controls, as designed.
 void Форма2::BuildWindow() {
-    QWidget& w = *new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    ui::AboutWindowWidget& w = *new ui::AboutWindowWidget;
     window_ = &w;
-    w.setAttribute(Qt::WA_DeleteOnClose);
     w.setWindowTitle(QStringLiteral(u"Форма2"));
-    w.setMouseTracking(true);
     w.setFont(ui::DesignFont(8.0, false));  // the default font of the controls that set none
     ui::SetOuterWidthTwips(w, 6975.0f);
     ui::SetOuterHeightTwips(w, 4695.0f);
@@ -190,27 +185,13 @@ void Форма2::BuildWindow() {
     Текст1->setFocus();
 }
 
-void Форма2::WireEvents(QWidget& window) {
+void Форма2::WireEvents(ui::AboutWindowWidget& window) {
     ui::WireRefuseTyping(*Текст1);
 
     // The window's own events: the tiles on every repaint, the drag, closing.
-    new ui::EventHook(window, [this, &window, strip = Picture1](QEvent* event) {
-        switch (event->type()) {
-            case QEvent::Paint: {
-                QPainter painter(&window);
-                ui::PaintTiledBackground(painter, window, *strip);
-                return true;
-            }
-            case QEvent::MouseMove:
-                ForwardMove(window, *static_cast<QMouseEvent*>(event));
-                return true;
-            case QEvent::Close:
-                Closed(window);
-                return false;  // the window goes on to close
-            default:
-                return false;
-        }
-    });
+    window.SetPicture1(*Picture1);
+    window.SetMouseMoveHandler([this, &window](const QMouseEvent& move) { ForwardMove(window, move); });
+    window.SetClosingHandler([this, &window] { Closed(window); });
 
     // The labels, the frame and Picture1 take their own moves, with the
     // pointer relative to themselves.

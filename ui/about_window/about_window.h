@@ -8,7 +8,10 @@
 // Its object is one for the whole run: made by the first ShowAboutWindow and
 // kept to the end of the program, with the drag state. The window and its
 // controls are built afresh each time the window is opened after it was
-// closed, and go (the window deletes itself) when it is closed.
+// closed, and go (the window deletes itself) when it is closed. The window
+// is an AboutWindowWidget, which paints itself and hands its own mouse moves
+// and its closing to this object; the moves over the labels and the frame
+// come through event hooks on them.
 //
 //   Форма2::ShowAboutWindow();                  // the "?" button's click handler
 //   Форма2* about = Форма2::Existing();         // nullptr until the first opening
@@ -17,6 +20,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+
+#include "ui/about_window/about_window_widget.h"
 
 namespace ui {
 class ImageControl;
@@ -89,14 +95,14 @@ public:
 
 private:
     Форма2() = default;
-    static Форма2& Object();
+    static std::unique_ptr<Форма2>& Object();
 
     void Show();
     void BuildWindow();
-    void WireEvents(QWidget& window);
+    void WireEvents(ui::AboutWindowWidget& window);
     void ForwardMove(const QWidget& window, const QMouseEvent& move);
     void Closed(const QWidget& window);
 
-    QPointer<QWidget> window_;
+    QPointer<ui::AboutWindowWidget> window_;
     DragState drag_;
 };
