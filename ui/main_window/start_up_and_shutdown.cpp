@@ -20,7 +20,7 @@
 void Форма1::LoadMainWindow() {
     // The window size from Form.dat, or 10000 x 6000 twips when the file
     // gives none that the window takes.
-    const std::optional<ui::StoredWindowSize> stored = ui::ReadWindowSize(formDatPath_);
+    const std::optional<ui::StoredWindowSize> stored = ui::CreateOrReadWindowSize(formDatPath_);
     if (!stored || !ui::SetOuterWidthTwips(*this, stored->width) || !ui::SetOuterHeightTwips(*this, stored->height)) {
         ui::SetOuterWidthTwips(*this, ui::DefaultWindowWidth);
         ui::SetOuterHeightTwips(*this, ui::DefaultWindowHeight);

@@ -27,6 +27,14 @@ bool Read(const ByteFile& file, std::int64_t offset, T& value) {
     return file.ReadAt(offset, &value, sizeof value);
 }
 
+// A value of type T at the offset, widened to a double.
+template <typename T>
+std::optional<double> ReadWidened(const ByteFile& file, std::int64_t offset) {
+    T value;
+    if (!Read(file, offset, value)) return std::nullopt;
+    return static_cast<double>(value);
+}
+
 // Narrows to a float; a value beyond the float range becomes an infinity,
 // which the window refuses.
 float ToFloat(double v) {
@@ -49,7 +57,7 @@ std::filesystem::path DefaultFormDatPath() {
     return program.parent_path() / "Form.dat";
 }
 
-std::optional<StoredWindowSize> ReadWindowSize(const std::filesystem::path& path) {
+std::optional<StoredWindowSize> CreateOrReadWindowSize(const std::filesystem::path& path) {
     ByteFile file;
     // A file that may be read but not written (locked, or another user's)
     // still gives its size; only closing the window then cannot store one.
@@ -59,38 +67,27 @@ std::optional<StoredWindowSize> ReadWindowSize(const std::filesystem::path& path
     std::uint16_t tag = 0;
     if (!Read(file, WidthOffset, tag)) return std::nullopt;
     const std::int64_t value = WidthOffset + sizeof tag;
-    double width = 0;
+    std::optional<double> width;
     switch (tag) {
-        case Integer16: {
-            std::int16_t v;
-            if (!Read(file, value, v)) return std::nullopt;
-            width = v;
+        case Integer16:
+            width = ReadWidened<std::int16_t>(file, value);
             break;
-        }
-        case Integer32: {
-            std::int32_t v;
-            if (!Read(file, value, v)) return std::nullopt;
-            width = v;
+        case Integer32:
+            width = ReadWidened<std::int32_t>(file, value);
             break;
-        }
-        case Single: {
-            float v;
-            if (!Read(file, value, v)) return std::nullopt;
-            width = v;
+        case Single:
+            width = ReadWidened<float>(file, value);
             break;
-        }
-        case Double: {
-            double v;
-            if (!Read(file, value, v)) return std::nullopt;
-            width = v;
+        case Double:
+            width = ReadWidened<double>(file, value);
             break;
-        }
         default:
             return std::nullopt;
     }
+    if (!width) return std::nullopt;
     double height = 0;
     if (!Read(file, HeightOffset, height)) return std::nullopt;
-    return StoredWindowSize{ToFloat(width), ToFloat(height)};
+    return StoredWindowSize{ToFloat(*width), ToFloat(height)};
 }
 
 bool WriteWindowSize(const std::filesystem::path& path, float width, float height) {

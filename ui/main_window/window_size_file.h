@@ -24,13 +24,14 @@ struct StoredWindowSize {
 // window takes its default size and nothing is written anywhere else.
 std::filesystem::path DefaultFormDatPath();
 
-// Opens the file for reading and writing (creating a missing one, empty), or
-// for reading alone where writing it is refused, and reads the stored size.
+// Creates the file, empty, where it is missing and may be created, and reads
+// the stored size: the file is opened for reading and writing, or for reading
+// alone where writing it is refused.
 // Nothing when it cannot be opened, is shorter than 28 bytes, or its width
 // tag names no number: 2 (16-bit integer), 3 (32-bit integer), 4 (float) and
 // 5 (double) are numbers. Whether the window takes the size is the caller's
 // test.
-[[nodiscard]] std::optional<StoredWindowSize> ReadWindowSize(const std::filesystem::path& path);
+[[nodiscard]] std::optional<StoredWindowSize> CreateOrReadWindowSize(const std::filesystem::path& path);
 
 // Writes the tag 4 with the width at offset 0 and the height, widened to a
 // double, at offset 20. Gives false on any failure (a file or folder that may
