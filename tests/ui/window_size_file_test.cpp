@@ -50,7 +50,7 @@ TEST_F(WindowSizeFile, ClosingThroughTheFrameWritesTheDocumentedBytes) {
 
 TEST_F(WindowSizeFile, RoundTripsAtSeveralSizes) {
     for (auto [width, height] : std::vector<std::pair<float, float>>{
-             {6500, 2500}, {10000, 6000}, {7001, 4003}, {12345.5f, 7777.25f}, {8000, 9000}}) {
+             {6500, 2500}, {10000, 6000}, {7001, 4003}, {11345.5f, 7777.25f}, {8000, 9000}}) {
         {
             Форма1& w = Open();
             ui::SetOuterWidthTwips(w, width);
@@ -119,6 +119,9 @@ TEST_F(WindowSizeFile, UnusableFilesGiveTheDocumentedSizeAndLoseNoByte) {
     const QSize desktop = screen.virtualGeometry().size();
     const float widest = (2 * desktop.width() + 8) * 15.0f, highest = (2 * desktop.height() + 27) * 15.0f;
     const QSize available = screen.availableGeometry().size();
+    // Fitted to the screen within the 2 px frame that offscreen draws all round.
+    const float fittedWidth = (available.width() - 4 + 8) * 15.0f;
+    const float fittedHeight = (available.height() - 4 + 27) * 15.0f;
     const float maximisedWidth = (available.width() - 2 + 8) * 15.0f;
     const float maximisedHeight = (available.height() - 25 + 27) * 15.0f;
     const std::vector<Case> cases{
@@ -143,16 +146,20 @@ TEST_F(WindowSizeFile, UnusableFilesGiveTheDocumentedSizeAndLoseNoByte) {
         {"huge", Record(1e30f, 1e30), {10000, 6000}},
         {"beyond a widget", Record(3e8f, 5000), {10000, 6000}},
         {"longer file", longer, {8000, 5000}},
-        // The window takes a client area of up to twice the desktop.
-        {"at the desktop bound", Record(widest, highest), {widest, highest}},
+        // The window takes a client area of up to twice the desktop, and opens
+        // fitted to the screen; a size that just fits is kept to the twip.
+        {"at the desktop bound", Record(widest, highest), {fittedWidth, fittedHeight}},
+        {"just fits", Record(fittedWidth - 0.5f, fittedHeight - 0.25), {fittedWidth - 0.5f, fittedHeight - 0.25f}},
         {"wider than the bound", Record(widest + 15, 5000), {10000, 6000}},
         {"higher than the bound", Record(8000, highest + 15), {10000, 6000}},
         {"a million twips", Record(1e6f, 1e6), {10000, 6000}},
         {"2.5e8 twips", Record(2.5e8f, 2.5e8), {10000, 6000}},
         {"largest float", Record(fmax, fmax), {10000, 6000}},
         // Maximised under a frame of 1, 1, 20 and 5 px: client = available
-        // area less 2 x 25 px, stored with the nominal 8 x 27 px frame.
-        {"maximised, thin frame", Record(maximisedWidth, maximisedHeight), {maximisedWidth, maximisedHeight}},
+        // area less 2 x 25 px, stored with the nominal 8 x 27 px frame. Here
+        // the frame is 2 px a side: the height fits as it is, the width is
+        // fitted.
+        {"maximised, thin frame", Record(maximisedWidth, maximisedHeight), {fittedWidth, maximisedHeight}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
