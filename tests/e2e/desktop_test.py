@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The built program as a user meets it on a desktop: a real X server (Xvfb)
-with a window manager (openbox, fluxbox), driven with xdotool and wmctrl.
+with a window manager (openbox, fluxbox) or none, at scales of 1, 1.5, 1.75
+and 2, driven with xdotool, wmctrl and fluxbox-remote.
 
     desktop_test.py PATH/TO/tarvelina [unittest arguments]
     desktop_test.py build/ui/tarvelina FluxboxTest.test_first_start_and_closing_through_the_frame
@@ -104,6 +105,15 @@ class Desktop:
         if self.wm_name is None:
             return
         argv, name = WINDOW_MANAGERS[self.wm_name]
+        if self.wm_name == "fluxbox":
+            # fluxbox-remote acts on the focused window only when allowed.
+            os.makedirs(os.path.join(self.env["HOME"], ".fluxbox"), exist_ok=True)
+            with open(os.path.join(self.env["HOME"], ".fluxbox", "init"), "w") as init:
+                init.write("session.screen0.allowRemoteActions: true\n")
+            # No wallpaper: setting it needs a picture viewer, and without
+            # one fluxbox shows a message window over the desktop.
+            with open(os.path.join(self.env["HOME"], ".fluxbox", "overlay"), "w") as overlay:
+                overlay.write("background: none\n")
         self.wm = self.spawn(argv, self.wm_name + ".log")
         wait_for(f"{self.wm_name} to manage the screen",
                  lambda: name in self.run(["wmctrl", "-m"], may_fail=True))
@@ -305,14 +315,23 @@ class DesktopCase(unittest.TestCase):
         self.running.append(p)
         return p
 
-    def assert_centred(self, program):
+    def centring(self, program):
+        """How far the frame's centre lies from the work area's, and a text
+        that says so."""
         ax, ay, aw, ah = self.desktop.work_area()
         fx, fy, fw, fh = program.frame()
         dx = (2 * fx + fw - (2 * ax + aw)) / 2
         dy = (2 * fy + fh - (2 * ay + ah)) / 2
-        self.assertTrue(abs(dx) <= TOLERANCE and abs(dy) <= TOLERANCE,
-                        f"frame {fw} x {fh} at ({fx}, {fy}) is not centred on the work area {aw} x {ah} "
+        return dx, dy, (f"frame {fw} x {fh} at ({fx}, {fy}) is not centred on the work area {aw} x {ah} "
                         f"at ({ax}, {ay}): its centre is off by ({dx:+.1f}, {dy:+.1f}) px")
+
+    def centred(self, program):
+        dx, dy, _ = self.centring(program)
+        return abs(dx) <= TOLERANCE and abs(dy) <= TOLERANCE
+
+    def assert_centred(self, program):
+        dx, dy, message = self.centring(program)
+        self.assertTrue(abs(dx) <= TOLERANCE and abs(dy) <= TOLERANCE, message)
 
     def assert_within_work_area(self, program):
         ax, ay, aw, ah = self.desktop.work_area()
@@ -446,6 +465,26 @@ class FluxboxTest(WindowManagerScenarios, DesktopCase):
     # fluxbox publishes its frame only after the window is first exposed.
     WM = "fluxbox"
 
+    def toggle_frame(self, program):
+        """fluxbox takes the frame off the window, or puts it back."""
+        before = self.desktop.frame_extents(program.window)
+        self.desktop.run(["xdotool", "windowactivate", "--sync", program.window])
+        self.desktop.run(["fluxbox-remote", "ToggleDecor"])
+        wait_for("fluxbox to change the frame", lambda: self.desktop.frame_extents(program.window) != before)
+
+    def test_another_frame_keeps_an_untouched_window_centred(self):
+        p = self.start(self.folder())
+        self.toggle_frame(p)
+        wait_for("the window to be centred without its frame", lambda: self.centred(p), timeout=5)
+
+    def test_a_window_moved_by_the_user_stays_where_it_was_put(self):
+        p = self.start(self.folder())
+        self.desktop.run(["xdotool", "windowmove", p.window, "100", "80"])
+        wait_for("the window to move", lambda: p.client()[:2] == (100, 80))
+        self.toggle_frame(p)
+        time.sleep(0.5)  # time enough to place it again, which it must not
+        self.assertEqual(p.client()[:2], (100, 80), "a window that the user moved was placed again")
+
 
 class ScaledDisplayTest(DesktopCase):
     """At a fractional scale an untouched window writes back what it read."""
@@ -490,6 +529,10 @@ class ScaleTwoTest(DesktopCase):
         # The fitted width, in logical pixels (two device pixels) of 15 twips.
         self.assert_form_dat(os.path.join(folder, "Form.dat"), record((w // 2 + NOMINAL_FRAME[0]) * TWIPS_PER_PIXEL, 6000),
                              "after closing the fitted window")
+
+
+class ScaledByOneAndAHalfTest(ScaledDisplayTest):
+    ENV = {"QT_SCALE_FACTOR": "1.5"}
 
 
 class NoWindowManagerTest(DesktopCase):
