@@ -1,113 +1,120 @@
 #!/usr/bin/env python3
 """The built program as a user meets it on a desktop: a real X server (Xvfb)
-with a window manager (openbox), driven with xdotool and wmctrl.
+with a window manager (openbox, fluxbox) or none, at scales of 1, 1.5, 1.75
+and 2, driven with xdotool, wmctrl and fluxbox-remote.
 
-    desktop_test.py PATH/TO/tarvelina
+    desktop_test.py PATH/TO/tarvelina [unittest arguments]
+    desktop_test.py build/ui/tarvelina FluxboxTest.test_first_start_and_closing_through_the_frame
 
-Each scenario copies the program into a fresh folder (Form.dat lies beside
-it), starts it, acts on its window through the window manager and checks the
-window and Form.dat. The test starts its own X server on a free display and
-its own window manager, and stops both at the end.
+Each test class starts its own X server on a free display with its own
+window manager, once for all its tests, and stops both at the end. Each test
+copies the program into a fresh folder (Form.dat lies beside it), starts it,
+acts on its window through the window manager and checks the window and
+Form.dat; programs still running when a test ends are killed.
 """
 
-import ctypes
 import os
 import select
 import shutil
-import signal
 import struct
 import subprocess
 import sys
 import tempfile
 import time
-import traceback
+import unittest
 
+import e2e_support
+from e2e_support import end_with_this_script, stop
+
+PROGRAM = None  # the executable under test, from the command line
 SCREEN = (1280, 1024)
 TWIPS_PER_PIXEL = 15  # Qt on X11 at its default 96 dots per inch
 NOMINAL_FRAME = (8, 27)  # what the outer size adds to the client area, in pixels
 TOLERANCE = 2  # pixels
 TITLE = "Тарвелина"
-TOOLS = ("Xvfb", "openbox", "xdotool", "wmctrl", "xwininfo", "xprop", "setpriv")
+TOOLS = ("Xvfb", "xdotool", "wmctrl", "xwininfo", "xprop", "setpriv")
+
+# How each window manager is started, and the name it gives to wmctrl -m.
+WINDOW_MANAGERS = {
+    "openbox": (["openbox", "--sm-disable"], "Openbox"),
+    "fluxbox": (["fluxbox"], "Fluxbox"),
+    "icewm": (["icewm"], "IceWM"),
+}
 
 
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
+class Failure(AssertionError):
+    """The desktop or the program did not do what a scenario needs."""
 
 
 def wait_for(what, probe, timeout=15.0, interval=0.05):
-    """Polls probe() until it gives something true, and gives that."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
-        time.sleep(interval)
-
-
-def die_with_parent():
-    # The X server, the window manager and the program end with this script,
-    # even when it is killed (by a CTest time-out, say).
-    libc = ctypes.CDLL(None, use_errno=True)
-    libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+    return e2e_support.wait_for(what, probe, timeout, interval)
 
 
 class Desktop:
-    """Xvfb on a free display with openbox, and the tools that act on it."""
+    """Xvfb on a free display with a window manager (or none), and the tools
+    that act on it."""
 
-    def __init__(self, home):
-        self.env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "XAUTHORITY")}
+    def __init__(self, home, wm, env=None):
+        self.env = {k: v for k, v in os.environ.items()
+                    if k not in ("WAYLAND_DISPLAY", "XAUTHORITY", "QT_SCALE_FACTOR")}
         for name in ("config", "cache", "runtime"):
             os.makedirs(os.path.join(home, name), mode=0o700)
         self.env.update(
+            HOME=home,  # where a window manager keeps its settings
             XDG_CONFIG_HOME=os.path.join(home, "config"),
             XDG_CACHE_HOME=os.path.join(home, "cache"),
             XDG_RUNTIME_DIR=os.path.join(home, "runtime"),
             QT_QPA_PLATFORM="xcb",
         )
+        self.env.update(env or {})
+        self.wm_name = wm
         self.logs = home
         self.xvfb = None
         self.wm = None
 
     def start(self):
         read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_end], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.logs, "xvfb.log"), "w"), preexec_fn=die_with_parent)
+        with open(os.path.join(self.logs, "xvfb.log"), "w") as log:
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+                 "-nolisten", "tcp", "-noreset"],
+                pass_fds=[write_end], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log,
+                preexec_fn=end_with_this_script)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
             # Written once the server takes connections.
             ready, _, _ = select.select([pipe], [], [], 30)
             number = pipe.readline().strip() if ready else ""
-        check(number.isdigit(), f"Xvfb gave no display number (exit {self.xvfb.poll()}; "
-                                f"see {self.logs}/xvfb.log)")
+        if not number.isdigit():
+            raise Failure(f"Xvfb gave no display number (exit {self.xvfb.poll()}; see {self.logs}/xvfb.log)")
         self.env["DISPLAY"] = ":" + number
-        self.wm = self.spawn(["openbox", "--sm-disable"], "openbox.log")
-        wait_for("openbox to manage the screen",
-                 lambda: "Openbox" in self.run(["wmctrl", "-m"], may_fail=True))
+        if self.wm_name is None:
+            return
+        argv, name = WINDOW_MANAGERS[self.wm_name]
+        if self.wm_name == "fluxbox":
+            # fluxbox-remote acts on the focused window only when allowed.
+            os.makedirs(os.path.join(self.env["HOME"], ".fluxbox"), exist_ok=True)
+            with open(os.path.join(self.env["HOME"], ".fluxbox", "init"), "w") as init:
+                init.write("session.screen0.allowRemoteActions: true\n")
+            # No wallpaper: setting it needs a picture viewer, and without
+            # one fluxbox shows a message window over the desktop.
+            with open(os.path.join(self.env["HOME"], ".fluxbox", "overlay"), "w") as overlay:
+                overlay.write("background: none\n")
+        self.wm = self.spawn(argv, self.wm_name + ".log")
+        wait_for(f"{self.wm_name} to manage the screen",
+                 lambda: name in self.run(["wmctrl", "-m"], may_fail=True))
+        # The work area is published once the window manager has laid out its
+        # own panels.
+        wait_for(f"{self.wm_name} to publish the work area",
+                 lambda: "=" in self.run(["xprop", "-root", "_NET_WORKAREA"], may_fail=True))
 
     def stop(self):
-        for p in (self.wm, self.xvfb):
-            if p is not None and p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(10)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
+        stop([p for p in (self.xvfb, self.wm) if p is not None])
 
     def spawn(self, argv, log, cwd=None):
-        return subprocess.Popen(argv, env=self.env, cwd=cwd, stdin=subprocess.DEVNULL,
-                                stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.logs, log), "a"),
-                                preexec_fn=die_with_parent)
+        with open(os.path.join(self.logs, log), "a") as stderr:
+            return subprocess.Popen(argv, env=self.env, cwd=cwd, stdin=subprocess.DEVNULL,
+                                    stdout=subprocess.DEVNULL, stderr=stderr, preexec_fn=end_with_this_script)
 
     def run(self, argv, may_fail=False):
         try:
@@ -119,12 +126,19 @@ class Desktop:
         return done.stdout
 
     def work_area(self):
-        """The screen's area that windows may take: x, y, width, height."""
-        out = self.run(["xprop", "-root", "_NET_WORKAREA"])
+        """The screen's area that windows may take: x, y, width, height (the
+        whole screen without a window manager)."""
+        out = self.run(["xprop", "-root", "_NET_WORKAREA"], may_fail=True)
+        if "=" not in out:
+            return (0, 0) + SCREEN
         values = [int(v) for v in out.split("=", 1)[1].replace(",", " ").split()[:4]]
         return tuple(values)
 
     def frame_extents(self, window):
+        """left, right, top and bottom of the frame; none without a window
+        manager, None while a window manager has not published them."""
+        if self.wm is None:
+            return 0, 0, 0, 0
         out = self.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], may_fail=True)
         if "=" not in out:
             return None
@@ -143,7 +157,8 @@ class Desktop:
     def frame(self, window):
         """The frame that the window manager draws: x, y, width, height."""
         extents = self.frame_extents(window)
-        check(extents is not None, "the window manager reports no frame (_NET_FRAME_EXTENTS)")
+        if extents is None:
+            raise Failure("the window manager reports no frame (_NET_FRAME_EXTENTS)")
         left, right, top, bottom = extents
         x, y, w, h = self.client(window)
         return x - left, y - top, w + left + right, h + top + bottom
@@ -159,20 +174,20 @@ class Program:
         self.desktop = desktop
         self.process = desktop.spawn([*launcher, os.path.join(folder, "tarvelina")], log, cwd=folder)
         self.window = wait_for("the main window to be shown", self.find_window)
-        # Shown, framed and placed: the frame stands still at the same place.
-        last = []
+        # Shown, framed and placed: the frame stands still at the same place
+        # for a while (a window manager may publish the frame late).
+        seen = []
 
         def settled():
             extents = desktop.frame_extents(self.window)
-            place = desktop.frame(self.window) if extents else None
-            still = place is not None and last == [place]
-            last[:] = [place]
-            return still
+            seen.append(desktop.frame(self.window) if extents else None)
+            return len(seen) >= 4 and seen[-1] is not None and len(set(seen[-4:])) == 1
 
-        wait_for("the window to settle in its frame", settled, interval=0.2)
+        wait_for("the window to settle in its frame", settled, interval=0.1)
 
     def find_window(self):
-        check(self.process.poll() is None, f"the program ended at start-up ({self.process.returncode})")
+        if self.process.poll() is not None:
+            raise Failure(f"the program ended at start-up ({self.process.returncode})")
         out = self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
                                 "--name", f"^{TITLE}$"], may_fail=True)
         ids = out.split()
@@ -225,27 +240,50 @@ def read(path):
         return f.read()
 
 
-def check_centred(desktop, program):
-    ax, ay, aw, ah = desktop.work_area()
-    fx, fy, fw, fh = program.frame()
-    dx = (2 * fx + fw - (2 * ax + aw)) / 2
-    dy = (2 * fy + fh - (2 * ay + ah)) / 2
-    check(abs(dx) <= TOLERANCE and abs(dy) <= TOLERANCE,
-          f"frame {fw} x {fh} at ({fx}, {fy}) is not centred on the work area {aw} x {ah} at ({ax}, {ay}): "
-          f"its centre is off by ({dx:+.1f}, {dy:+.1f}) px")
+DEFAULT_RECORD = bytes.fromhex("0400 00401C46" + "00" * 14 + "00000000 0070B740")  # 10000 x 6000 twips
 
 
-class Scenarios:
-    def __init__(self, desktop, program, base):
-        self.desktop = desktop
-        self.program = program
-        self.base = base
+class DesktopCase(unittest.TestCase):
+    """A desktop under one window manager (WM; None for none), started once
+    for the class; each test runs the program from fresh folders."""
+
+    WM = None
+    ENV = {}
+
+    @classmethod
+    def setUpClass(cls):
+        missing = [t for t in TOOLS + ((WINDOW_MANAGERS[cls.WM][0][0],) if cls.WM else ()) if shutil.which(t) is None]
+        if missing:
+            raise Failure(f"missing {', '.join(missing)} (scripts/setup installs them)")
+        cls.base = tempfile.mkdtemp(prefix=f"e2e_desktop_{cls.__name__}_")
+        cls.desktop = Desktop(os.path.join(cls.base, "session"), cls.WM, cls.ENV)
+        try:
+            cls.desktop.start()
+        except BaseException:
+            cls.desktop.stop()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.stop()
+        if getattr(cls, "keep_logs", False):
+            print(f"\nlogs of {cls.__name__} kept in {cls.base}", file=sys.stderr)
+        else:
+            shutil.rmtree(cls.base, ignore_errors=True)
+
+    def setUp(self):
         self.running = []
 
-    def folder(self, name, form_dat=None):
-        folder = os.path.join(self.base, name)
-        os.makedirs(folder)
-        shutil.copy2(self.program, os.path.join(folder, "tarvelina"))
+    def tearDown(self):
+        for p in self.running:
+            p.kill()
+        outcome = getattr(self, "_outcome", None)
+        if outcome is not None and not outcome.success:
+            type(self).keep_logs = True
+
+    def folder(self, form_dat=None):
+        folder = tempfile.mkdtemp(prefix=self._testMethodName + "_", dir=self.base)
+        shutil.copy2(PROGRAM, os.path.join(folder, "tarvelina"))
         if form_dat is not None:
             with open(os.path.join(folder, "Form.dat"), "wb") as f:
                 f.write(form_dat)
@@ -256,42 +294,80 @@ class Scenarios:
         self.running.append(p)
         return p
 
-    def first_start_and_closing_through_the_frame(self):
-        folder = self.folder("first_start")
+    def centring(self, program):
+        """How far the frame's centre lies from the work area's, and a text
+        that says so."""
+        ax, ay, aw, ah = self.desktop.work_area()
+        fx, fy, fw, fh = program.frame()
+        dx = (2 * fx + fw - (2 * ax + aw)) / 2
+        dy = (2 * fy + fh - (2 * ay + ah)) / 2
+        return dx, dy, (f"frame {fw} x {fh} at ({fx}, {fy}) is not centred on the work area {aw} x {ah} "
+                        f"at ({ax}, {ay}): its centre is off by ({dx:+.1f}, {dy:+.1f}) px")
+
+    def centred(self, program):
+        dx, dy, _ = self.centring(program)
+        return abs(dx) <= TOLERANCE and abs(dy) <= TOLERANCE
+
+    def assert_centred(self, program):
+        dx, dy, message = self.centring(program)
+        self.assertTrue(abs(dx) <= TOLERANCE and abs(dy) <= TOLERANCE, message)
+
+    def assert_within_work_area(self, program):
+        ax, ay, aw, ah = self.desktop.work_area()
+        fx, fy, fw, fh = program.frame()
+        self.assertTrue(ax <= fx and ay <= fy and fx + fw <= ax + aw and fy + fh <= ay + ah,
+                        f"frame {fw} x {fh} at ({fx}, {fy}) runs beyond the work area {aw} x {ah} at ({ax}, {ay})")
+
+    def assert_form_dat(self, path, expected, when):
+        got = read(path)
+        self.assertEqual(got, expected, f"Form.dat {when}:\n  {got.hex(' ')}\nexpected\n  {expected.hex(' ')}")
+
+
+class WindowManagerScenarios:
+    """What a user does with the window under a window manager; mixed into a
+    DesktopCase per window manager."""
+
+    def test_first_start_and_closing_through_the_frame(self):
+        folder = self.folder()
         form_dat = os.path.join(folder, "Form.dat")
         p = self.start(folder)
-        check(os.path.exists(form_dat), "the first start created no Form.dat")
-        check(read(form_dat) == b"", f"the first start left Form.dat {read(form_dat).hex(' ')}, not empty")
+        self.assertTrue(os.path.exists(form_dat), "the first start created no Form.dat")
+        self.assertEqual(read(form_dat), b"", "the first start left Form.dat not empty")
         _, _, w, h = p.client()
-        check((w, h) == (659, 373), f"first start: client area {w} x {h}, not 10000 x 6000 twips (659 x 373)")
-        check_centred(self.desktop, p)
+        self.assertEqual((w, h), (659, 373), "first start: client area not 10000 x 6000 twips (659 x 373)")
+        self.assert_centred(p)
         code = p.close_through_frame()
-        check(code == 0, f"closing through the frame ended the program with {code}")
-        expected = bytes.fromhex("0400 00401C46" + "00" * 14 + "00000000 0070B740")
-        got = read(form_dat)
-        check(got == expected, f"Form.dat after closing at 10000 x 6000 twips:\n  {got.hex(' ')}\n"
-                               f"expected\n  {expected.hex(' ')}")
+        self.assertEqual(code, 0, "closing through the frame ended the program with an error")
+        self.assert_form_dat(form_dat, DEFAULT_RECORD, "after closing at 10000 x 6000 twips")
 
-    def resized_window_comes_back_at_its_size(self):
-        folder = self.folder("resized")
+    def test_centred_on_every_start(self):
+        # The window manager frames the window while the program places it:
+        # every start must end centred, however the two interleave.
+        folder = self.folder(record_for_client(700, 420))
+        for attempt in range(5):
+            with self.subTest(start=attempt + 1):
+                p = self.start(folder)
+                self.assertEqual(p.client()[2:], (700, 420))
+                self.assert_centred(p)
+                p.kill()
+
+    def test_resized_window_comes_back_at_its_size(self):
+        folder = self.folder()
         form_dat = os.path.join(folder, "Form.dat")
         p = self.start(folder)
         p.resize_client(800, 500)
         code = p.close_with_alt_f4()
-        check(code == 0, f"Alt+F4 ended the program with {code}")
-        check(read(form_dat) == record_for_client(800, 500),
-              f"Form.dat after closing at 800 x 500 px: {read(form_dat).hex(' ')}, "
-              f"expected {record_for_client(800, 500).hex(' ')}")
+        self.assertEqual(code, 0, "Alt+F4 ended the program with an error")
+        self.assert_form_dat(form_dat, record_for_client(800, 500), "after closing at 800 x 500 px")
         again = self.start(folder)
-        _, _, w, h = again.client()
-        check((w, h) == (800, 500), f"restarted at a client area of {w} x {h}, not 800 x 500")
-        check_centred(self.desktop, again)
+        self.assertEqual(again.client()[2:], (800, 500), "restarted at another client area than 800 x 500")
+        self.assert_centred(again)
         again.close_through_frame()
-        check(read(form_dat) == record_for_client(800, 500), "closing unchanged changed Form.dat")
+        self.assert_form_dat(form_dat, record_for_client(800, 500), "after closing unchanged")
 
-    def exit_picture_ends_without_writing(self):
+    def test_exit_picture_ends_without_writing(self):
         stored = record_for_client(800, 500)
-        folder = self.folder("exit_picture", stored)
+        folder = self.folder(stored)
         form_dat = os.path.join(folder, "Form.dat")
         p = self.start(folder)
         p.resize_client(900, 600)
@@ -305,26 +381,25 @@ class Scenarios:
         y = round((outer_h - 1050) / TWIPS_PER_PIXEL) + 10
         self.desktop.run(["xdotool", "mousemove", "--window", p.window, str(x), str(y), "click", "1"])
         code = p.ended(f"a click on the exit picture at ({x}, {y}) in the window")
-        check(code == 0, f"the exit picture ended the program with {code}")
-        check(read(form_dat) == stored, f"the exit picture changed Form.dat to {read(form_dat).hex(' ')}")
+        self.assertEqual(code, 0, "the exit picture ended the program with an error")
+        self.assert_form_dat(form_dat, stored, "after the exit picture")
 
-    def read_only_file_is_used_and_kept(self):
+    def test_read_only_file_is_used_and_kept(self):
         stored = record_for_client(800, 500)
-        folder = self.folder("read_only", stored)
+        folder = self.folder(stored)
         form_dat = os.path.join(folder, "Form.dat")
         os.chmod(form_dat, 0o444)
         # Root may write any file: the program runs without that privilege.
         launcher = ("setpriv", "--bounding-set", "-dac_override") if os.geteuid() == 0 else ()
         p = self.start(folder, launcher)
-        _, _, w, h = p.client()
-        check((w, h) == (800, 500), f"a read-only Form.dat gave a client area of {w} x {h}, not 800 x 500")
+        self.assertEqual(p.client()[2:], (800, 500), "a read-only Form.dat did not give the window its size")
         p.resize_client(900, 600)
         code = p.close_through_frame()
-        check(code == 0, f"closing through the frame ended the program with {code}")
-        check(read(form_dat) == stored, f"closing changed the read-only Form.dat to {read(form_dat).hex(' ')}")
+        self.assertEqual(code, 0, "closing through the frame ended the program with an error")
+        self.assert_form_dat(form_dat, stored, "after closing with a read-only Form.dat")
 
-    def maximised_close_comes_back_with_its_title_bar_on_the_screen(self):
-        folder = self.folder("maximised")
+    def test_maximised_close_comes_back_with_its_title_bar_on_the_screen(self):
+        folder = self.folder()
         form_dat = os.path.join(folder, "Form.dat")
         p = self.start(folder)
         self.desktop.run(["wmctrl", "-i", "-r", p.window, "-b", "add,maximized_vert,maximized_horz"])
@@ -334,75 +409,142 @@ class Scenarios:
         wait_for("the maximised window to fill the work area", lambda: p.frame()[2:] == (aw, ah))
         maximised = p.client()
         p.close_through_frame()
-        check(read(form_dat) == record_for_client(*maximised[2:]),
-              f"Form.dat after a maximised close: {read(form_dat).hex(' ')}, "
-              f"expected {record_for_client(*maximised[2:]).hex(' ')}")
-        again = self.start(folder)
-        fx, fy, fw, fh = again.frame()
-        check(ax <= fx < ax + aw and ay <= fy < ay + ah,
-              f"after a maximised close the frame's top-left corner is at ({fx}, {fy}), "
-              f"off the work area {aw} x {ah} at ({ax}, {ay}): the title bar cannot be reached")
+        self.assert_form_dat(form_dat, record_for_client(*maximised[2:]), "after a maximised close")
+        for attempt in range(3):
+            with self.subTest(start=attempt + 1):
+                again = self.start(folder)
+                fx, fy, fw, fh = again.frame()
+                self.assertTrue(ax <= fx < ax + aw and ay <= fy < ay + ah,
+                                f"after a maximised close the frame's top-left corner is at ({fx}, {fy}), "
+                                f"off the work area {aw} x {ah} at ({ax}, {ay}): the title bar cannot be reached")
+                self.assert_within_work_area(again)
+                again.kill()
         # The title bar still moves the window.
-        grab = (max(fx, 0) + 300, max(fy, 0) + 8)
+        again = self.start(folder)
+        fx, fy, _, _ = again.frame()
+        grab = (fx + 300, fy + 8)
         self.desktop.run(["xdotool", "mousemove", str(grab[0]), str(grab[1]), "mousedown", "1", "sleep", "0.2",
                           "mousemove", str(grab[0] + 30), str(grab[1] + 20), "sleep", "0.2",
                           "mousemove", str(grab[0] + 60), str(grab[1] + 40), "sleep", "0.2", "mouseup", "1"])
-        wait_for("the window to follow a drag of its title bar",
-                 lambda: again.frame()[:2] != (fx, fy), timeout=5)
+        wait_for("the window to follow a drag of its title bar", lambda: again.frame()[:2] != (fx, fy), timeout=5)
         again.close_through_frame()
 
-    def run_all(self):
-        names = ("first_start_and_closing_through_the_frame",
-                 "resized_window_comes_back_at_its_size",
-                 "exit_picture_ends_without_writing",
-                 "read_only_file_is_used_and_kept",
-                 "maximised_close_comes_back_with_its_title_bar_on_the_screen")
-        passed = failed = 0
-        for name in names:
-            try:
-                getattr(self, name)()
-                print(f"ok     {name}", flush=True)
-                passed += 1
-            except Failure as e:
-                print(f"FAILED {name}: {e}", flush=True)
-                failed += 1
-            except Exception:
-                print(f"FAILED {name}:\n{traceback.format_exc()}", flush=True)
-                failed += 1
-            finally:
-                for p in self.running:
-                    p.kill()
-                self.running.clear()
-        return passed, failed
+    def test_size_from_a_larger_screen_is_fitted_to_the_work_area(self):
+        # Maximised on 1920 x 1080: far larger than this screen, yet below
+        # twice the desktop, so it is fitted rather than refused.
+        folder = self.folder(record(28920, 16320))
+        form_dat = os.path.join(folder, "Form.dat")
+        p = self.start(folder)
+        self.assert_within_work_area(p)
+        # Fitted so that the frame fills the work area.
+        _, _, aw, ah = self.desktop.work_area()
+        left, right, top, bottom = self.desktop.frame_extents(p.window)
+        client = p.client()
+        self.assertEqual(client[2:], (aw - left - right, ah - top - bottom))
+        p.close_through_frame()
+        self.assert_form_dat(form_dat, record_for_client(*client[2:]), "after closing a fitted window")
+        # The fitted size fits: it comes back unchanged.
+        again = self.start(folder)
+        self.assertEqual(again.client()[2:], client[2:])
+        again.close_through_frame()
+        self.assert_form_dat(form_dat, record_for_client(*client[2:]), "after closing the fitted window unchanged")
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    program = os.path.abspath(sys.argv[1])
-    missing = [t for t in TOOLS if shutil.which(t) is None]
-    if missing:
-        print(f"FAILED: missing {', '.join(missing)} (scripts/setup installs them)")
-        return 1
-    base = tempfile.mkdtemp(prefix="e2e_desktop_")
-    desktop = Desktop(os.path.join(base, "session"))
-    ok = False
-    try:
-        desktop.start()
-        passed, failed = Scenarios(desktop, program, base).run_all()
-        print(f"{passed} passed, {failed} failed")
-        ok = failed == 0
-    except Failure as e:
-        print(f"FAILED: {e}")
-    finally:
-        desktop.stop()
-        if ok:
-            shutil.rmtree(base, ignore_errors=True)
-        else:
-            print(f"logs kept in {base}")
-    return 0 if ok else 1
+class OpenboxTest(WindowManagerScenarios, DesktopCase):
+    WM = "openbox"
+
+
+class FluxboxTest(WindowManagerScenarios, DesktopCase):
+    # fluxbox publishes its frame only after the window is first exposed.
+    WM = "fluxbox"
+
+    def toggle_frame(self, program):
+        """fluxbox takes the frame off the window, or puts it back."""
+        before = self.desktop.frame_extents(program.window)
+        self.desktop.run(["xdotool", "windowactivate", "--sync", program.window])
+        self.desktop.run(["fluxbox-remote", "ToggleDecor"])
+        wait_for("fluxbox to change the frame", lambda: self.desktop.frame_extents(program.window) != before)
+
+    def test_another_frame_keeps_an_untouched_window_centred(self):
+        p = self.start(self.folder())
+        self.toggle_frame(p)
+        wait_for("the window to be centred without its frame", lambda: self.centred(p), timeout=5)
+
+    def test_a_window_moved_by_the_user_stays_where_it_was_put(self):
+        p = self.start(self.folder())
+        self.desktop.run(["xdotool", "windowmove", p.window, "100", "80"])
+        wait_for("the window to move", lambda: p.client()[:2] == (100, 80))
+        self.toggle_frame(p)
+        time.sleep(0.5)  # time enough to place it again, which it must not
+        self.assertEqual(p.client()[:2], (100, 80), "a window that the user moved was placed again")
+
+
+class ScaledDisplayTest(DesktopCase):
+    """At a fractional scale an untouched window writes back what it read."""
+
+    WM = "openbox"
+    ENV = {"QT_SCALE_FACTOR": "1.75"}
+
+    def test_untouched_window_writes_back_what_it_read(self):
+        cases = {"first start": None}
+        # Client heights whose device pixels at this scale round unevenly.
+        cases.update({f"{w} x {h} px": record_for_client(w, h) for w, h in ((659, 402), (600, 406), (640, 414))})
+        for name, stored in cases.items():
+            with self.subTest(name):
+                folder = self.folder(stored)
+                form_dat = os.path.join(folder, "Form.dat")
+                p = self.start(folder)
+                self.assert_centred(p)
+                p.close_through_frame()
+                self.assert_form_dat(form_dat, DEFAULT_RECORD if stored is None else stored,
+                                     "after a start and a close of the untouched window")
+
+
+class ScaleTwoTest(DesktopCase):
+    """At twice the scale the screen holds 640 x 512 logical pixels, less
+    than the default size."""
+
+    WM = "openbox"
+    ENV = {"QT_SCALE_FACTOR": "2"}
+
+    def test_default_size_fits_the_screen(self):
+        folder = self.folder()
+        p = self.start(folder)
+        self.assert_within_work_area(p)
+        self.assert_centred(p)
+        # Fitted in width only: the frame fills the work area's width (less
+        # the frame's device pixels that Qt rounds up to logical ones).
+        _, _, aw, _ = self.desktop.work_area()
+        _, _, fw, _ = p.frame()
+        self.assertGreaterEqual(fw, aw - TOLERANCE)
+        _, _, w, _ = p.client()
+        p.close_through_frame()
+        # The fitted width, in logical pixels (two device pixels) of 15 twips.
+        self.assert_form_dat(os.path.join(folder, "Form.dat"), record((w // 2 + NOMINAL_FRAME[0]) * TWIPS_PER_PIXEL, 6000),
+                             "after closing the fitted window")
+
+
+class ScaledByOneAndAHalfTest(ScaledDisplayTest):
+    ENV = {"QT_SCALE_FACTOR": "1.5"}
+
+
+class NoWindowManagerTest(DesktopCase):
+    WM = None
+
+    def test_centred_without_a_frame(self):
+        folder = self.folder()
+        p = self.start(folder)
+        self.assertEqual(p.client()[2:], (659, 373))
+        self.assert_centred(p)
+
+    def test_size_from_a_larger_screen_is_fitted_to_the_screen(self):
+        p = self.start(self.folder(record(28920, 16320)))
+        self.assert_within_work_area(p)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    if len(sys.argv) < 2 or sys.argv[1].startswith("-"):
+        print(__doc__)
+        sys.exit(2)
+    PROGRAM = os.path.abspath(sys.argv[1])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)

@@ -449,18 +449,29 @@ TEST_F(MainWindow, QuestionButtonRunsTheAboutWindowHook) {
     EXPECT_EQ(opened, 1);
 }
 
-// A stored size larger than the screen is applied unchanged, and the frame
-// starts at the screen's top-left corner, so that the title bar can be reached.
-TEST_F(MainWindow, LargerThanTheScreenKeepsItsSizeAndItsTitleBarOnTheScreen) {
+// A stored size larger than the screen opens fitted to the screen's available
+// area, frame included, with the frame at the area's top-left corner so that
+// the title bar can be reached; closing stores the fitted size.
+TEST_F(MainWindow, LargerThanTheScreenIsFittedWithItsTitleBarOnTheScreen) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const float width = ui::PixelsToTwips(area.width() + 300, 15.0f);
     const float height = ui::PixelsToTwips(area.height() + 200, 15.0f);
     ASSERT_TRUE(ui::WriteWindowSize(formDat, width, height));
     Форма1& w = Open();
-    EXPECT_EQ(ui::OuterWidthTwips(w), width);
-    EXPECT_EQ(ui::OuterHeightTwips(w), height);
+    EXPECT_EQ(w.frameGeometry().size(), area.size());
+    const float fittedWidth = ui::PixelsToTwips(w.width() + ui::FramedWindowFrame.width, 15.0f);
+    const float fittedHeight = ui::PixelsToTwips(w.height() + ui::FramedWindowFrame.height, 15.0f);
+    EXPECT_LT(fittedWidth, width);
+    EXPECT_LT(fittedHeight, height);
+    EXPECT_EQ(ui::OuterWidthTwips(w), fittedWidth);
+    EXPECT_EQ(ui::OuterHeightTwips(w), fittedHeight);
     const QPoint corner = w.frameGeometry().topLeft();
     EXPECT_EQ(corner, area.topLeft()) << corner.x() << "," << corner.y();
+    w.close();
+    const std::optional<ui::StoredWindowSize> stored = ui::CreateOrReadWindowSize(formDat);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->width, fittedWidth);
+    EXPECT_EQ(stored->height, fittedHeight);
 }
 
 // Starts a copy of the built program offscreen, waits until its load handler

@@ -133,6 +133,37 @@ TEST(ControlTwips, ReadsBackAsSetUntilMovedElsewhere) {
     EXPECT_EQ(ui::ControlTwips(child, ui::Edge::Width), 3250.5f);
 }
 
+// A client size is fitted so that its frame lies within the area, each side
+// on its own, and never below the minimum.
+TEST(WindowPlacement, FitsTheFrameToTheAreaAboveTheMinimum) {
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect belowPanel(0, 30, 1280, 994);
+    const QMargins openbox(1, 20, 1, 5);
+    const QSize minimum(425, 140);
+    struct Case {
+        const char* name;
+        QRect area;
+        QSize wanted;
+        QMargins frame;
+        QSize minimum;
+        QSize expected;
+    };
+    const std::vector<Case> cases{
+        {"fits", screen, {659, 373}, openbox, minimum, {659, 373}},
+        {"fills the area exactly", screen, {1278, 999}, openbox, minimum, {1278, 999}},
+        {"from 1920 x 1080", screen, {1920, 1061}, openbox, minimum, {1278, 999}},
+        {"too wide only", screen, {1400, 500}, openbox, minimum, {1278, 500}},
+        {"too high only", belowPanel, {800, 994}, openbox, minimum, {800, 969}},
+        {"no frame", screen, {1920, 1061}, {}, minimum, {1280, 1024}},
+        {"area below the minimum", QRect(0, 0, 320, 120), {659, 373}, openbox, minimum, {425, 140}},
+        {"no minimum", QRect(0, 0, 320, 120), {659, 373}, openbox, {0, 0}, {318, 95}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ui::FittedClientSize(c.area, c.wanted, c.frame, c.minimum), c.expected);
+    }
+}
+
 TEST(WindowPlacement, CentresTheFrameAndKeepsItsTopLeftOnTheArea) {
     const QRect screen(0, 0, 1280, 1024);
     const QRect belowPanel(0, 30, 1280, 994);

@@ -94,7 +94,7 @@ TEST_F(WindowSizeFile, ClosingThroughTheFrameWritesTheDocumentedBytes) {
 
 TEST_F(WindowSizeFile, RoundTripsAtSeveralSizes) {
     for (auto [width, height] : std::vector<std::pair<float, float>>{
-             {6500, 2500}, {10000, 6000}, {7001, 4003}, {12345.5f, 7777.25f}, {8000, 9000}}) {
+             {6500, 2500}, {10000, 6000}, {7001, 4003}, {11345.5f, 7777.25f}, {8000, 9000}}) {
         {
             Форма1& w = Open();
             ui::SetOuterWidthTwips(w, width);
@@ -166,6 +166,9 @@ std::vector<UnusableFile> UnusableFiles() {
     const float widest = static_cast<float>(2 * desktop.width() + 8) * 15.0f;
     const float highest = static_cast<float>(2 * desktop.height() + 27) * 15.0f;
     const QSize available = screen.availableGeometry().size();
+    // Fitted to the screen within the 2 px frame that offscreen draws all round.
+    const float fittedWidth = static_cast<float>(available.width() - 4 + 8) * 15.0f;
+    const float fittedHeight = static_cast<float>(available.height() - 4 + 27) * 15.0f;
     const float maximisedWidth = static_cast<float>(available.width() - 2 + 8) * 15.0f;
     const float maximisedHeight = static_cast<float>(available.height() - 25 + 27) * 15.0f;
     return {
@@ -190,16 +193,20 @@ std::vector<UnusableFile> UnusableFiles() {
         {"huge", Record(1e30f, 1e30), {10000, 6000}},
         {"beyond_a_widget", Record(3e8f, 5000), {10000, 6000}},
         {"longer_file", longer, {8000, 5000}},
-        // The window takes a client area of up to twice the desktop.
-        {"at_the_desktop_bound", Record(widest, highest), {widest, highest}},
+        // The window takes a client area of up to twice the desktop, and opens
+        // fitted to the screen; a size that just fits is kept to the twip.
+        {"at_the_desktop_bound", Record(widest, highest), {fittedWidth, fittedHeight}},
+        {"just_fits", Record(fittedWidth - 0.5f, fittedHeight - 0.25), {fittedWidth - 0.5f, fittedHeight - 0.25f}},
         {"wider_than_the_bound", Record(widest + 15, 5000), {10000, 6000}},
         {"higher_than_the_bound", Record(8000, highest + 15), {10000, 6000}},
         {"a_million_twips", Record(1e6f, 1e6), {10000, 6000}},
         {"twips_2_5e8", Record(2.5e8f, 2.5e8), {10000, 6000}},
         {"largest_float", Record(fmax, fmax), {10000, 6000}},
         // Maximised under a frame of 1, 1, 20 and 5 px: client = available
-        // area less 2 x 25 px, stored with the nominal 8 x 27 px frame.
-        {"maximised_thin_frame", Record(maximisedWidth, maximisedHeight), {maximisedWidth, maximisedHeight}},
+        // area less 2 x 25 px, stored with the nominal 8 x 27 px frame. Here
+        // the frame is 2 px a side: the height fits as it is, the width is
+        // fitted.
+        {"maximised_thin_frame", Record(maximisedWidth, maximisedHeight), {fittedWidth, maximisedHeight}},
     };
 }
 

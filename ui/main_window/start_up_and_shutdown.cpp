@@ -1,7 +1,8 @@
 // The main window's start-up and shutdown: LoadMainWindow reads the window
-// size from Form.dat and fills the controls, the first show centres the
-// window, SaveWindowSize writes the size back when the window is closed
-// through its frame, and ExitProgram ends the program without writing it.
+// size from Form.dat and fills the controls, the first show fits the window
+// to the screen and centres it, SaveWindowSize writes the size back when the
+// window is closed through its frame, and ExitProgram ends the program
+// without writing it.
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>

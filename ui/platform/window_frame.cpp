@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -42,9 +43,9 @@ bool SetOuter(QWidget& w, float twips, bool horizontal) {
     RememberedTwips& record = Remember(w);
     (horizontal ? record.outerWidth : record.outerHeight) = twips;
     if (horizontal)
-        w.resize(static_cast<int>(client), w.height());
+        ResizeClient(w, {static_cast<int>(client), w.height()});
     else
-        w.resize(w.width(), static_cast<int>(client));
+        ResizeClient(w, {w.width(), static_cast<int>(client)});
     return true;
 }
 
@@ -65,6 +66,17 @@ void SetMinimumOuterTwips(QWidget& window, float width, float height) {
     record.minimumOuterWidth = width;
     record.minimumOuterHeight = height;
     window.setMinimumSize(ClientWidthFor(window, width), ClientHeightFor(window, height));
+}
+
+void ResizeClient(QWidget& window, const QSize& client) {
+    // Unscaled, Qt asks for no steps.
+    if (window.devicePixelRatio() != 1.0) {
+        window.setBaseSize(client);
+        // A widget passes its base size on to its window only when it
+        // changes, and not at all before the window exists.
+        if (QWindow* handle = window.windowHandle()) handle->setBaseSize(client);
+    }
+    window.resize(client);
 }
 
 QSize LargestClientSize(const QWidget& window) {

@@ -1,10 +1,14 @@
 #include "ui/platform/window_placement.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <xcb/xcb.h>
 
 #include "ui/platform/window_frame.h"
 
@@ -19,38 +23,92 @@ QMargins AssumedFrame(const QWidget& window) {
     return {border, frame.height - border, frame.width - border, border};
 }
 
-void Place(QWidget& window, const QMargins& frame) {
-    const QScreen* screen = window.screen();
-    if (screen == nullptr) return;
-    // A window that the window system shows maximised, minimised or full
-    // screen keeps the place it gives it.
-    if (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-    const QPoint client = CentredClientPosition(screen->availableGeometry(), window.size(), frame);
-    // The client area's own place: the window system keeps the frame around it.
-    if (window.geometry().topLeft() != client) window.setGeometry(QRect(client, window.size()));
+bool ShownAsTheWindowSystemChose(const QWidget& window) {
+    return window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
-// Waits for the window's first exposure, when the window system has framed
-// it, centres the window with that frame and goes.
-class FirstExposure : public QObject {
+// Places one window from its first show on, for as long as it stands where
+// it was placed. It keeps the client size that the window had when first
+// shown, so that a size fitted against a frame that turns out thinner grows
+// back towards it.
+class Placement : public QObject, public QAbstractNativeEventFilter {
 public:
-    FirstExposure(QWindow& handle, QWidget& window) : QObject(&handle), handle_(handle), window_(window) {
-        handle.installEventFilter(this);
+    explicit Placement(QWidget& window) : QObject(&window), window_(window), wanted_(window.size()) {
+        QWindow* handle = window.windowHandle();
+        if (handle != nullptr && handle->isExposed()) {
+            Place(handle->frameMargins());
+            return;  // framed already: nothing more to learn
+        }
+        Place(AssumedFrame(window));
+        if (handle == nullptr) return;
+        handle_ = handle;
+        handle->installEventFilter(this);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    ~Placement() override {
+        if (QCoreApplication* application = QCoreApplication::instance()) application->removeNativeEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Expose && handle_.isExposed()) {
-            handle_.removeEventFilter(this);
-            Place(window_, handle_.frameMargins());
-            deleteLater();
+        if (event->type() == QEvent::Expose && !exposed_ && handle_ && handle_->isExposed()) {
+            exposed_ = true;
+            PlaceAgain();
         }
         return false;
     }
 
+    // A property of the window changed: the frame's, perhaps. Qt learns of it
+    // from the same event, after this filter, so the frame is read later.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t" || !handle_) return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+        if (property->window == handle_->winId())
+            QMetaObject::invokeMethod(this, &Placement::PlaceAgain, Qt::QueuedConnection);
+        return false;
+    }
+
 private:
-    QWindow& handle_;
+    void PlaceAgain() {
+        if (!exposed_ || !handle_) return;
+        const QMargins frame = handle_->frameMargins();
+        if (frame == frame_) return;
+        if (window_.geometry() != placed_ || ShownAsTheWindowSystemChose(window_)) {
+            // Moved, resized or shown otherwise since: it stays as it is.
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+            handle_->removeEventFilter(this);
+            handle_.clear();
+            return;
+        }
+        Place(frame);
+    }
+
+    void Place(const QMargins& frame) {
+        frame_ = frame;
+        const QScreen* screen = window_.screen();
+        if (screen == nullptr || ShownAsTheWindowSystemChose(window_)) {
+            placed_ = window_.geometry();
+            return;
+        }
+        const QRect area = screen->availableGeometry();
+        const QSize client = FittedClientSize(area, wanted_, frame, window_.minimumSize());
+        const QRect placed(CentredClientPosition(area, client, frame), client);
+        ResizeClient(window_, client);
+        // The client area's own place: the window system keeps the frame
+        // around it.
+        if (window_.geometry() != placed) window_.setGeometry(placed);
+        placed_ = window_.geometry();
+    }
+
     QWidget& window_;
+    QPointer<QWindow> handle_;
+    const QSize wanted_;
+    QMargins frame_;
+    QRect placed_;
+    bool exposed_ = false;
 };
 
 }  // namespace
@@ -64,11 +122,11 @@ QPoint CentredClientPosition(const QRect& area, const QSize& client, const QMarg
     return {x + frame.left(), y + frame.top()};
 }
 
-void CentreOnScreen(QWidget& window) {
-    QWindow* handle = window.windowHandle();
-    const bool framed = handle != nullptr && handle->isExposed();
-    Place(window, framed ? handle->frameMargins() : AssumedFrame(window));
-    if (handle != nullptr && !framed) new FirstExposure(*handle, window);
+QSize FittedClientSize(const QRect& area, const QSize& wanted, const QMargins& frame, const QSize& minimum) {
+    const QSize room = area.size().shrunkBy(frame);
+    return wanted.boundedTo(room).expandedTo(minimum);
 }
+
+void CentreOnScreen(QWidget& window) { new Placement(window); }
 
 }  // namespace ui
