@@ -96,8 +96,8 @@ TEST(WindowFrame, RefusesClientAreasBeyondTwiceTheDesktop) {
     ExpectClientBound(QGuiApplication::primaryScreen()->virtualGeometry().size());
 
     // Two screens side by side, in a child process of this test program.
-    const auto folder = uitest::FreshFolder("two_screens");
-    const auto config = folder / "screens.json";
+    const uitest::TempFolder folder("two_screens");
+    const auto config = folder.Path() / "screens.json";
     std::ofstream(config) << R"({"screens": [{"name": "a", "x": 0, "y": 0, "width": 800, "height": 600},
                                              {"name": "b", "x": 800, "y": 0, "width": 1024, "height": 768}]})";
     QProcess child;
@@ -109,7 +109,6 @@ TEST(WindowFrame, RefusesClientAreasBeyondTwiceTheDesktop) {
     const std::string out = child.readAllStandardOutput().toStdString();
     EXPECT_EQ(child.exitCode(), 0) << out;
     EXPECT_NE(out.find("[       OK ] TwoScreensChild.ClientBound"), std::string::npos) << out;
-    std::filesystem::remove_all(folder);
 }
 
 TEST(TwoScreensChild, ClientBound) {
@@ -240,7 +239,8 @@ TEST(CodePage, TypedKeysGiveWindows1251Codes) {
 }
 
 TEST(ByteFile, CreatesWithoutTruncatingAndAccessesByOffset) {
-    const auto dir = uitest::FreshFolder("byte_file");
+    const uitest::TempFolder temporary("byte_file");
+    const auto& dir = temporary.Path();
     const auto path = dir / "f.bin";
     {
         ui::ByteFile f;
@@ -266,7 +266,6 @@ TEST(ByteFile, CreatesWithoutTruncatingAndAccessesByOffset) {
     ui::ByteFile d;
     EXPECT_FALSE(d.Open(dir));                        // a directory
     EXPECT_FALSE(d.Open(dir / "missing" / "f.bin"));  // no such folder
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

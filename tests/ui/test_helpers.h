@@ -2,8 +2,10 @@
 // What the window tests share: typing into a control as a keyboard does, and
 // temporary folders with the files in them.
 #include <QApplication>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -33,16 +35,22 @@ inline void CommitFromInputMethod(QWidget& box, const QString& text) {
     QApplication::sendEvent(&box, &event);
 }
 
-// An empty folder of the system's temporary folder, named after `name` and
-// this process, so that test programs running side by side never share one.
-// The caller removes it.
-inline std::filesystem::path FreshFolder(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("ui_test_" + name + "_" + std::to_string(QCoreApplication::applicationPid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+// An empty folder of its own in the system's temporary folder, its name
+// beginning with `name`, so that test programs running side by side never
+// share one. It goes, with everything in it, when the object goes: also when
+// an assertion ends the test early.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& name)
+        : dir_(QDir::tempPath() + "/ui_test_" + QString::fromStdString(name) + "_XXXXXX"),
+          path_(dir_.path().toStdString()) {}
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    QTemporaryDir dir_;
+    std::filesystem::path path_;
+};
 
 inline std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
