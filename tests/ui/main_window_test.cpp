@@ -458,6 +458,34 @@ TEST_F(MainWindow, ExitPicturePressedAsADoubleClickEndsOnRelease) {
     QTest::lastMouseTimestamp = t + 1000;
 }
 
+// The labels skip painting where their text does not reach: a repaint of any
+// narrow strip across or beside them gives the pixels of a whole repaint.
+TEST_F(MainWindow, LabelsRepaintedInStripsGiveTheWholePicture) {
+    Форма1& w = Open();
+    ClickItem(*w.controls().Список1, 3);  // a density and a group caption to show
+    const QSize size = w.size();
+    QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+    w.render(&whole);
+    for (const QLabel* label : {w.controls().Метка1, w.controls().Метка2, w.controls().Метка3, w.controls().Текст4}) {
+        SCOPED_TRACE(label->text().toStdString());
+        ASSERT_FALSE(label->text().isEmpty());
+        const QRect around = label->geometry().adjusted(-20, -20, 20, 20) & w.rect();
+        std::vector<QRect> strips;
+        for (int x = around.left(); x <= around.right(); x += 2)
+            strips.emplace_back(x, around.top(), 2, around.height());
+        for (int y = around.top(); y <= around.bottom(); y += 2)
+            strips.emplace_back(around.left(), y, around.width(), 2);
+        int differing = 0;
+        for (const QRect& strip : strips) {
+            QImage part = whole.copy();
+            part.fill(Qt::magenta);
+            w.render(&part, strip.topLeft(), QRegion(strip));
+            if (part.copy(strip) != whole.copy(strip)) ++differing;
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_F(MainWindow, QuestionButtonRunsTheAboutWindowHook) {
     Форма1& w = Open();
     QTest::mouseClick(w.controls().Комманда1, Qt::LeftButton);  // nothing set yet: nothing happens

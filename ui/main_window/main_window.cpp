@@ -25,6 +25,7 @@
 #include "ui/widgets/list_tooltip.h"
 #include "ui/widgets/palette_colour.h"
 #include "ui/widgets/pictures.h"
+#include "ui/widgets/text_label.h"
 #include "ui/widgets/utf16_text.h"
 
 namespace {
@@ -48,7 +49,7 @@ QLineEdit* TextBox(QWidget* parent, const char16_t* text) {
 }
 
 QLabel* Label(QWidget* parent, const char16_t* caption) {
-    auto* label = new QLabel(QString::fromUtf16(caption), parent);
+    auto* label = new TextLabel(QString::fromUtf16(caption), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);

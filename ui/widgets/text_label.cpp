@@ -1,0 +1,30 @@
+#include "ui/widgets/text_label.h"
+
+#include <QPaintEvent>
+
+void TextLabel::paintEvent(QPaintEvent* event) {
+    // Only the text is drawn: no frame, no background, no picture.
+    const bool textOnly = frameShape() == QFrame::NoFrame && !autoFillBackground() && textFormat() == Qt::PlainText &&
+                          pixmap().isNull() && margin() == 0 && indent() <= 0;
+    if (textOnly && !event->region().intersects(InkRect())) return;
+    QLabel::paintEvent(event);
+}
+
+QRect TextLabel::InkRect() {
+    if (inkKnown_ && inkText_ == text() && inkFont_ == font() && inkContents_ == contentsRect() &&
+        inkAlignment_ == alignment() && inkWordWrap_ == wordWrap())
+        return ink_;
+    inkText_ = text();
+    inkFont_ = font();
+    inkContents_ = contentsRect();
+    inkAlignment_ = alignment();
+    inkWordWrap_ = wordWrap();
+    const QFontMetrics metrics(inkFont_);
+    const int flags = static_cast<int>(inkAlignment_) | (inkWordWrap_ ? Qt::TextWordWrap : 0);
+    // The glyphs' antialiased edges and overhangs may reach a little beyond
+    // the advances that the bounding rectangle adds up.
+    const int spill = metrics.height();
+    ink_ = metrics.boundingRect(inkContents_, flags, inkText_).adjusted(-spill, -spill, spill, spill);
+    inkKnown_ = true;
+    return ink_;
+}
