@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <limits>
@@ -196,7 +197,7 @@ void Форма1::ShowItemTooltip(QListWidget& list, int button, int /*shift*/, 
     ui::NameItemUnderPointer(list, button, x, y);
 }
 
-void Форма1::paintEvent(QPaintEvent*) {
+void Форма1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    PaintTiledBackground(painter, *this, *Picture1);
+    PaintTiledBackground(painter, *this, *Picture1, event->rect());
 }

@@ -1,6 +1,7 @@
 #include "ui/widgets/text_label.h"
 
 #include <QPaintEvent>
+#include <algorithm>
 
 void TextLabel::paintEvent(QPaintEvent* event) {
     // Only the text is drawn: no frame, no background, no picture.
@@ -21,10 +22,12 @@ QRect TextLabel::InkRect() {
     inkWordWrap_ = wordWrap();
     const QFontMetrics metrics(inkFont_);
     const int flags = static_cast<int>(inkAlignment_) | (inkWordWrap_ ? Qt::TextWordWrap : 0);
-    // The glyphs' antialiased edges and overhangs may reach a little beyond
-    // the advances that the bounding rectangle adds up.
-    const int spill = metrics.height();
-    ink_ = metrics.boundingRect(inkContents_, flags, inkText_).adjusted(-spill, -spill, spill, spill);
+    // The glyphs' overhangs (their most negative bearings) and antialiased
+    // edges may reach a little beyond the advances that the bounding
+    // rectangle adds up; accents may rise above the line.
+    const int across = std::max({0, -metrics.minLeftBearing(), -metrics.minRightBearing()}) + 2;
+    const int up = metrics.height() / 2;
+    ink_ = metrics.boundingRect(inkContents_, flags, inkText_).adjusted(-across, -up, across, up);
     inkKnown_ = true;
     return ink_;
 }
