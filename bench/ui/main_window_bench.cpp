@@ -8,8 +8,14 @@
 // give the paints per iteration of the list and of its window (the window's
 // own surface: the tiled background beneath the labels it repaints).
 //
+// Each benchmark sets up its own state and puts the list at its top or at its
+// end first (a refill keeps the scroll position where the list keeps its
+// length), so that no benchmark inherits the state of the one before; the
+// "at_end" counter tells where the list stood after the last iteration.
+//
 // After Google Benchmark's table, a second one gives each benchmark's real
-// time per iteration divided by the baseline's, medians of the same run:
+// time per iteration divided by the baseline's in the same list state,
+// medians of the same run:
 //   QT_QPA_PLATFORM=offscreen build/bench/ui/main_window_bench --benchmark_repetitions=25
 //       --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true
 #include <QApplication>
@@ -17,11 +23,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
 #include "catalogue/listing.h"
 #include "catalogue/materials.h"
+#include "keystroke_probe.h"
 #include "ratio_reporter.h"
 #include "ui/main_window/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -30,7 +38,7 @@
 
 namespace {
 
-constexpr const char* Baseline = "BM_Baseline_BareListRefill";
+constexpr const char* Baseline = "BM_Baseline_BareListRefill/top";
 
 Форма1* mainWindow = nullptr;  // made and ended by main(), inside the application's life
 
@@ -74,6 +82,8 @@ public:
         state.counters["items"] = list_.count();
         state.counters["list_paints"] = Counter(listPaints_.Count(), Counter::kAvgIterations);
         state.counters["window_paints"] = Counter(windowPaints_.Count(), Counter::kAvgIterations);
+        const QScrollBar& bar = *list_.verticalScrollBar();
+        state.counters["at_end"] = bar.maximum() > 0 && bar.value() == bar.maximum() ? 1 : 0;
     }
 
 private:
@@ -105,10 +115,13 @@ private:
     QListWidget* list_;
 };
 
-// Runs `step` once per iteration, each iteration ending as the event loop
-// ends an event, and reports the list's and its window's paints.
+// Puts the list at `at`, then runs `step` once per iteration, each iteration
+// ending as the event loop ends an event, and reports the list's and its
+// window's paints.
 template <typename Step>
-void MeasureSteps(benchmark::State& state, QListWidget& list, Step step) {
+void MeasureSteps(benchmark::State& state, QListWidget& list, ListState at, Step step) {
+    Settle();
+    PutListAt(list, at);
     Settle();
     const Watch watch(list);
     for (auto _ : state) {
@@ -124,62 +137,71 @@ QStringList CatalogueNames() {
     return names;
 }
 
+// The state a search for the empty text leaves: the box empty, all 1251
+// names listed, none chosen, the density field and the caption empty.
+Форма1& SearchedWindow() {
+    Форма1& w = Window();
+    w.controls().Текст1->clear();
+    w.controls().Текст1->setFocus();
+    w.RunSearch();
+    return w;
+}
+
 // The floor: emptying the bare list and adding the 1251 names, made once.
-void BM_Baseline_BareListRefill(benchmark::State& state) {
+void BM_Baseline_BareListRefill(benchmark::State& state, ListState at) {
     BareList bare;
     QListWidget& list = bare.List();
     const QStringList names = CatalogueNames();
     list.addItems(names);
-    MeasureSteps(state, list, [&] {
+    MeasureSteps(state, list, at, [&] {
         list.clear();
         list.addItems(names);
     });
 }
-BENCHMARK(BM_Baseline_BareListRefill)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Baseline_BareListRefill, top, ListState::Top)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Baseline_BareListRefill, end, ListState::End)->Unit(benchmark::kMillisecond);
 
-void BM_RunSearch_EmptyText(benchmark::State& state) {
-    Форма1& w = Window();
-    w.controls().Текст1->clear();
-    w.RunSearch();
-    MeasureSteps(state, *w.controls().Список1, [&] { w.RunSearch(); });
+void BM_RunSearch_EmptyText(benchmark::State& state, ListState at) {
+    Форма1& w = SearchedWindow();
+    MeasureSteps(state, *w.controls().Список1, at, [&] { w.RunSearch(); });
 }
-BENCHMARK(BM_RunSearch_EmptyText)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RunSearch_EmptyText, top, ListState::Top)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RunSearch_EmptyText, end, ListState::End)->Unit(benchmark::kMillisecond);
 
-void BM_ChooseGroup_AllGroups(benchmark::State& state) {
-    Форма1& w = Window();
+void BM_ChooseGroup_AllGroups(benchmark::State& state, ListState at) {
+    Форма1& w = SearchedWindow();
     w.controls().Комбо1->setCurrentRow(1);
     w.controls().Комбо1->setCurrentRow(0);  // "Все группы"
-    MeasureSteps(state, *w.controls().Список1, [&] { w.ChooseGroup(); });
+    MeasureSteps(state, *w.controls().Список1, at, [&] { w.ChooseGroup(); });
 }
-BENCHMARK(BM_ChooseGroup_AllGroups)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChooseGroup_AllGroups, top, ListState::Top)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChooseGroup_AllGroups, end, ListState::End)->Unit(benchmark::kMillisecond);
 
 // Choosing the last name, for which every comparison runs. The list keeps
 // its items and selection, so the event loop repaints only the density field
 // and the group caption.
 void BM_ShowChosenMaterial(benchmark::State& state) {
-    Форма1& w = Window();
+    Форма1& w = SearchedWindow();
     w.controls().Комбо1->setCurrentRow(1);
     w.controls().Комбо1->setCurrentRow(0);
     w.controls().Список1->setCurrentRow(1250);
-    MeasureSteps(state, *w.controls().Список1, [&] { w.ShowChosenMaterial(); });
+    MeasureSteps(state, *w.controls().Список1, ListState::End, [&] { w.ShowChosenMaterial(); });
 }
 BENCHMARK(BM_ShowChosenMaterial)->Unit(benchmark::kMillisecond);
 
 // One keystroke in the search box as the user makes it: Backspace in the
 // empty box, whose release refills the list with all 1251 names.
-void BM_Keystroke_Backspace(benchmark::State& state) {
-    Форма1& w = Window();
-    w.controls().Текст1->clear();
-    w.controls().Текст1->setFocus();
-    w.RunSearch();
-    MeasureSteps(state, *w.controls().Список1, [&] {
+void BM_Keystroke_Backspace(benchmark::State& state, ListState at) {
+    Форма1& w = SearchedWindow();
+    MeasureSteps(state, *w.controls().Список1, at, [&] {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b");
         QApplication::sendEvent(w.controls().Текст1, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier, "\b");
         QApplication::sendEvent(w.controls().Текст1, &release);
     });
 }
-BENCHMARK(BM_Keystroke_Backspace)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Keystroke_Backspace, top, ListState::Top)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Keystroke_Backspace, end, ListState::End)->Unit(benchmark::kMillisecond);
 
 // The window's refill of all 1251 names on the bare list, the names made from
 // the catalogue's texts in every iteration by `name`: copied, or over the
@@ -197,7 +219,7 @@ void BM_Refill(benchmark::State& state, QString (*name)(std::u16string_view)) {
         list.addItems(names);
     };
     refill();
-    MeasureSteps(state, list, refill);
+    MeasureSteps(state, list, ListState::Top, refill);
 }
 BENCHMARK_CAPTURE(BM_Refill, CopiedNames, &ui::ToQString)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Refill, StaticNames, &ui::ToStaticQString)->Unit(benchmark::kMillisecond);

@@ -42,22 +42,34 @@ double RatioReporter::MedianSeconds(const Times& times) const {
     return n % 2 ? s[n / 2] : (s[n / 2 - 1] + s[n / 2]) / 2;
 }
 
+// The baseline's variant with the same ending where there is one ("Base/end"
+// for "Other/end"), else the baseline itself.
+std::string RatioReporter::BaselineOf(const std::string& name) const {
+    const std::size_t slash = name.rfind('/');
+    if (slash != std::string::npos) {
+        const std::string variant = baseline_.substr(0, baseline_.rfind('/')) + name.substr(slash);
+        if (times_.count(variant) != 0) return variant;
+    }
+    return baseline_;
+}
+
 void RatioReporter::Finalize() {
     ConsoleReporter::Finalize();
     std::ostream& out = GetOutputStream();
-    const auto base = times_.find(baseline_);
-    if (base == times_.end() || MedianSeconds(base->second) <= 0) {
-        out << "\nNo ratios: the baseline " << baseline_ << " did not run.\n";
-        return;
-    }
-    const double baseSeconds = MedianSeconds(base->second);
     std::size_t width = 0;
     for (const std::string& name : order_) width = std::max(width, name.size());
-    out << "\nReal time per iteration as a multiple of " << baseline_ << " (medians of this run):\n";
+    out << "\nReal time per iteration as a multiple of " << baseline_
+        << " (of its variant with the same ending, where it has one; medians of this run):\n";
     for (const std::string& name : order_) {
         const Times& times = times_.at(name);
         const double seconds = MedianSeconds(times);
+        const auto base = times_.find(BaselineOf(name));
         if (seconds < 0) continue;
+        if (base == times_.end() || MedianSeconds(base->second) <= 0) {
+            out << name << ": no ratio, the baseline did not run\n";
+            continue;
+        }
+        const double baseSeconds = MedianSeconds(base->second);
         out << name << std::string(width - name.size() + 2, ' ') << Fixed(seconds / baseSeconds, 2) << " x  ("
             << Fixed(seconds * 1e3, 3) << " ms, " << times.repetitions << " repetition"
             << (times.repetitions == 1 ? "" : "s") << ")\n";

@@ -2,7 +2,9 @@
 // Google Benchmark's console table, followed by a second table that gives
 // each benchmark's real time per iteration as a multiple of one baseline
 // benchmark's, both from the same run: the median over the repetitions where
-// there are several (--benchmark_repetitions), else the one measurement.
+// there are several (--benchmark_repetitions), else the one measurement. A
+// benchmark named "X/end" is divided by the baseline's "/end" variant where
+// the baseline has one ("Base/top" given, "Base/end" for it).
 //
 //   RatioReporter reporter("BM_Baseline_BareListRefill");
 //   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -26,6 +28,7 @@ private:
     };
 
     double MedianSeconds(const Times& times) const;
+    std::string BaselineOf(const std::string& name) const;
 
     std::string baseline_;
     std::vector<std::string> order_;  // names in the order first reported

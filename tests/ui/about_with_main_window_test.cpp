@@ -37,7 +37,8 @@ void ClickExitPicture(Форма2& about, Qt::MouseButton button) {
 }
 
 TEST(AboutWindowFromMainWindow, TwoClicksOnQuestionMarkGiveOneWindow) {
-    const auto formDat = uitest::FreshFolder("two_clicks") / "Form.dat";
+    const uitest::TempFolder folder("two_clicks");
+    const auto formDat = folder.Path() / "Form.dat";
     {
         Форма1 main(formDat);
         main.SetShowAboutWindow(&Форма2::ShowAboutWindow);  // as the program wires it
@@ -71,13 +72,13 @@ TEST(AboutWindowFromMainWindow, TwoClicksOnQuestionMarkGiveOneWindow) {
         main.hide();
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    std::filesystem::remove_all(formDat.parent_path());
 }
 
 // Closing the main window through its frame leaves the program running with
 // the about window alone; closing the about window then ends it.
 TEST(AboutWindowFromMainWindow, ProgramRunsUntilTheAboutWindowCloses) {
-    const auto formDat = uitest::FreshFolder("keeps_running") / "Form.dat";
+    const uitest::TempFolder folder("keeps_running");
+    const auto formDat = folder.Path() / "Form.dat";
     Форма1 main(formDat);
     main.SetShowAboutWindow(&Форма2::ShowAboutWindow);
     int exits = 0;
@@ -116,7 +117,6 @@ TEST(AboutWindowFromMainWindow, ProgramRunsUntilTheAboutWindowCloses) {
     EXPECT_EQ(OpenAboutWindows(), 0);
     EXPECT_EQ(exits, 0);
     EXPECT_TRUE(std::filesystem::exists(formDat));  // the frame's close ran the unload handler
-    std::filesystem::remove_all(formDat.parent_path());
 }
 
 }  // namespace

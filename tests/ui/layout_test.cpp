@@ -157,13 +157,7 @@ TEST(LayoutModel, ARefusedStepOrNonFiniteValueStopsTheRun) {
 
 using LayoutWindow = MainWindowTest;
 
-float Get(Форма1& w, C c, E e) {
-    QWidget* widgets[] = {w.controls().Комбо1,       w.controls().Список1,      w.controls().Текст1,
-                          w.controls().Текст3,       w.controls().Текст4,       w.controls().Метка1,
-                          w.controls().Метка2,       w.controls().Изображение1, w.controls().Изображение2,
-                          w.controls().Изображение3, w.controls().Комманда1};
-    return ui::ControlTwips(*widgets[static_cast<int>(c)], e);
-}
+float Twips(const QWidget& control, E edge) { return ui::ControlTwips(control, edge); }
 
 // A list box shows whole rows: its height is frame + rows, at most the height set.
 void ExpectWholeRows(const QListWidget& list, float setTwips) {
@@ -173,32 +167,75 @@ void ExpectWholeRows(const QListWidget& list, float setTwips) {
     EXPECT_GT(ui::ControlTwips(list, E::Height), setTwips - 15.0f * static_cast<float>(row) - 15.0f);
 }
 
-// On the window every step reads back what the controls report, so the
-// density row follows the list's height as the list box adjusted it.
-void ExpectPlacement(Форма1& w, float width, float height) {
-    EXPECT_EQ(ui::OuterWidthTwips(w), width);
-    EXPECT_EQ(ui::OuterHeightTwips(w), height);
-    ExpectWholeRows(*w.controls().Список1, height - 960 - 1100);
-    const float listHeight = Get(w, C::Список1, E::Height);
-    for (C c : {C::Метка1, C::Текст3, C::Изображение1, C::Изображение2})
-        EXPECT_EQ(Get(w, c, E::Top), 960 + listHeight + 50);
-    EXPECT_EQ(Get(w, C::Изображение3, E::Top), 960 + listHeight + 50 + 60);
-    ExpectWholeRows(*w.controls().Комбо1, listHeight + 740);
-    EXPECT_EQ(Get(w, C::Изображение1, E::Left), width - 700);
-    EXPECT_EQ(Get(w, C::Изображение2, E::Left), width - 700);
-    EXPECT_EQ(Get(w, C::Комбо1, E::Width), width / 2);
-    const float listLeft = Get(w, C::Комбо1, E::Width) + 120 + 80;
-    EXPECT_EQ(Get(w, C::Список1, E::Left), listLeft);
-    EXPECT_EQ(Get(w, C::Список1, E::Width), width - listLeft - 220);
-    EXPECT_EQ(Get(w, C::Метка2, E::Left), listLeft);
-    EXPECT_EQ(Get(w, C::Текст4, E::Left), listLeft);
-    EXPECT_EQ(Get(w, C::Текст1, E::Left), listLeft + 2500);
-    EXPECT_EQ(Get(w, C::Комманда1, E::Left), listLeft + 3000);
-    EXPECT_EQ(Get(w, C::Текст4, E::Top), 520.0f);
-    EXPECT_EQ(ui::ControlTwips(*w.controls().Picture1, E::Left), 2880.0f);
-    EXPECT_EQ(ui::ControlTwips(*w.controls().Picture1, E::Top), 5040.0f);
-    EXPECT_EQ(ui::ControlTwips(*w.controls().Метка3, E::Left), 120.0f);
-    EXPECT_EQ(ui::ControlTwips(*w.controls().Метка3, E::Top), 120.0f);
+// Where the layout puts the controls on the window for one outer size, in
+// twips, worked out by hand: 15 twips a pixel, rows of 13 pixels and a frame
+// of 1 pixel in the lists (the design font in Liberation Sans). The material
+// list is set to height - 960 - 1100 and shows the whole rows that fit; the
+// density row stands 50 below it (the unit caption 60 lower); the group list
+// is set to the material list's height + 740 and shows whole rows too; the
+// group list is half the width; the material list starts 80 right of the
+// group list and ends 220 from the right; the search box and the "?" button
+// stand 2500 and 3000 right of the material list's left; the exit picture
+// 700 from the right.
+struct Placement {
+    float width, height;
+    float listSet, listHeight;    // Список1: the height set, the height shown
+    float comboSet, comboHeight;  // Комбо1
+    float comboWidth, listLeft, listWidth;
+    float densityTop, unitTop, exitLeft, searchLeft, buttonLeft;
+};
+
+// 6500 x 2500: 440 twips are 29 pixels, 2 rows (28 pixels, 420 twips); the
+// group list's 1160 are 77 pixels, 5 rows (67 pixels, 1005 twips).
+constexpr Placement AtMinimum{6500, 2500, 440, 420, 1160, 1005, 3250, 3450, 2830, 1430, 1490, 5800, 5950, 6450};
+// 7001 x 4000: an odd width, so half twips; 1940 twips are 129 pixels, 9 rows
+// (119 pixels); 2525 are 168 pixels, 12 rows (158 pixels).
+constexpr Placement OddWidth{7001,    4000,    1940, 1785, 2525, 2370,    3500.5f,
+                             3700.5f, 3080.5f, 2795, 2855, 6301, 6200.5f, 6700.5f};
+// 10000 x 6000, the default: 3940 twips are 262 pixels, 20 rows (262
+// pixels); 4670 are 311 pixels, 23 rows (301 pixels).
+constexpr Placement Default{10000, 6000, 3940, 3930, 4670, 4515, 5000, 5200, 4580, 4940, 5000, 9300, 7700, 8200};
+// 14003 x 9001: 6941 twips are 462 pixels, 35 rows (457 pixels); 7595 are
+// 506 pixels, 38 rows (496 pixels).
+constexpr Placement Large{14003,   9001,    6941, 6855, 7595,  7440,    7001.5f,
+                          7201.5f, 6581.5f, 7865, 7925, 13303, 9701.5f, 10201.5f};
+// 6500 x 7000: 4940 twips are 329 pixels, 25 rows (327 pixels); 5645 are 376
+// pixels, 28 rows (366 pixels).
+constexpr Placement Tall{6500, 7000, 4940, 4905, 5645, 5490, 3250, 3450, 2830, 5915, 5975, 5800, 5950, 6450};
+// 9120 x 6405: 4345 twips are 289 pixels, 22 rows (288 pixels); 5060 are 337
+// pixels, 25 rows (327 pixels).
+constexpr Placement Restored{9120, 6405, 4345, 4320, 5060, 4905, 4560, 4760, 4140, 5330, 5390, 8420, 7260, 7760};
+
+void ExpectPlacement(Форма1& w, const Placement& p) {
+    const Форма1::Controls& c = w.controls();
+    ASSERT_EQ(c.Список1->sizeHintForRow(0), 13) << "the rows of another font: the figures do not hold";
+    ASSERT_EQ(c.Список1->frameWidth(), 1);
+    EXPECT_EQ(ui::OuterWidthTwips(w), p.width);
+    EXPECT_EQ(ui::OuterHeightTwips(w), p.height);
+    ExpectWholeRows(*c.Список1, p.listSet);
+    EXPECT_EQ(Twips(*c.Список1, E::Height), p.listHeight);
+    for (const QWidget* control :
+         {static_cast<const QWidget*>(c.Метка1), static_cast<const QWidget*>(c.Текст3),
+          static_cast<const QWidget*>(c.Изображение1), static_cast<const QWidget*>(c.Изображение2)})
+        EXPECT_EQ(Twips(*control, E::Top), p.densityTop);
+    EXPECT_EQ(Twips(*c.Изображение3, E::Top), p.unitTop);
+    ExpectWholeRows(*c.Комбо1, p.comboSet);
+    EXPECT_EQ(Twips(*c.Комбо1, E::Height), p.comboHeight);
+    EXPECT_EQ(Twips(*c.Изображение1, E::Left), p.exitLeft);
+    EXPECT_EQ(Twips(*c.Изображение2, E::Left), p.exitLeft);
+    EXPECT_EQ(Twips(*c.Комбо1, E::Width), p.comboWidth);
+    EXPECT_EQ(Twips(*c.Список1, E::Left), p.listLeft);
+    EXPECT_EQ(Twips(*c.Список1, E::Width), p.listWidth);
+    EXPECT_EQ(Twips(*c.Метка2, E::Left), p.listLeft);
+    EXPECT_EQ(Twips(*c.Текст4, E::Left), p.listLeft);
+    EXPECT_EQ(Twips(*c.Текст1, E::Left), p.searchLeft);
+    EXPECT_EQ(Twips(*c.Комманда1, E::Left), p.buttonLeft);
+    // Never moved by the layout.
+    EXPECT_EQ(Twips(*c.Текст4, E::Top), 520.0f);
+    EXPECT_EQ(Twips(*c.Picture1, E::Left), 2880.0f);
+    EXPECT_EQ(Twips(*c.Picture1, E::Top), 5040.0f);
+    EXPECT_EQ(Twips(*c.Метка3, E::Left), 120.0f);
+    EXPECT_EQ(Twips(*c.Метка3, E::Top), 120.0f);
 }
 
 TEST_F(LayoutWindow, AtAndBelowTheMinimum) {
@@ -206,16 +243,16 @@ TEST_F(LayoutWindow, AtAndBelowTheMinimum) {
     ui::SetOuterWidthTwips(w, 6500);
     ui::SetOuterHeightTwips(w, 2500);
     QApplication::processEvents();
-    ExpectPlacement(w, 6500, 2500);
-    EXPECT_EQ(Get(w, C::Список1, E::Left), 3450.0f);
-    EXPECT_EQ(Get(w, C::Комманда1, E::Left), 6450.0f);
+    ExpectPlacement(w, AtMinimum);
+    EXPECT_EQ(Twips(*w.controls().Список1, E::Left), 3450.0f);
+    EXPECT_EQ(Twips(*w.controls().Комманда1, E::Left), 6450.0f);
 
     // The window system keeps the same minimum; the layout raises the rest.
     ui::SetOuterWidthTwips(w, 3000);
     ui::SetOuterHeightTwips(w, 1000);
     w.resize(10, 10);
     QApplication::processEvents();
-    ExpectPlacement(w, 6500, 2500);
+    ExpectPlacement(w, AtMinimum);
 }
 
 TEST_F(LayoutWindow, OddWidthAndLargerSizes) {
@@ -223,15 +260,15 @@ TEST_F(LayoutWindow, OddWidthAndLargerSizes) {
     ui::SetOuterWidthTwips(w, 7001);
     ui::SetOuterHeightTwips(w, 4000);
     QApplication::processEvents();
-    ExpectPlacement(w, 7001, 4000);
-    EXPECT_EQ(Get(w, C::Комбо1, E::Width), 3500.5f);
+    ExpectPlacement(w, OddWidth);
+    EXPECT_EQ(Twips(*w.controls().Комбо1, E::Width), 3500.5f);
     EXPECT_EQ(w.controls().Комбо1->width(), 233);  // 3500.5 twips on whole pixels
 
-    for (auto [width, height] : std::vector<std::pair<float, float>>{{10000, 6000}, {14003, 9001}, {6500, 7000}}) {
-        ui::SetOuterWidthTwips(w, width);
-        ui::SetOuterHeightTwips(w, height);
+    for (const Placement& p : {Default, Large, Tall}) {
+        ui::SetOuterWidthTwips(w, p.width);
+        ui::SetOuterHeightTwips(w, p.height);
         QApplication::processEvents();
-        ExpectPlacement(w, width, height);
+        ExpectPlacement(w, p);
         // The lists end above the density row; the exit picture stays inside.
         EXPECT_LE(w.controls().Комбо1->geometry().bottom(), w.controls().Метка1->geometry().top());
         EXPECT_LE(w.controls().Изображение2->geometry().right(), w.width());
@@ -266,7 +303,7 @@ TEST_F(LayoutWindow, MinimisedWindowMovesNothingUntilRestored) {
 
     w.setWindowState(Qt::WindowNoState);
     QApplication::processEvents();
-    ExpectPlacement(w, 9120, 6405);  // 608 x 427 pixels with the frame
+    ExpectPlacement(w, Restored);  // 608 x 427 pixels with the frame
 }
 
 }  // namespace

@@ -50,9 +50,9 @@ TEST(NumberTextsUnderRussianLocale, PointIsNoSeparatorOfTheLocale) {
 TEST(QtTextsUnderRussianLocale, TheSearchBoxContextMenuIsRussian) {
     ASSERT_EQ(QLocale::system().language(), QLocale::Russian);
     ASSERT_TRUE(ui::InstallQtTranslations(*QCoreApplication::instance()));
-    const auto folder = uitest::FreshFolder("qt_texts");
+    const uitest::TempFolder folder("qt_texts");
     {
-        Форма1 window{folder / "Form.dat"};
+        Форма1 window{folder.Path() / "Form.dat"};
         window.show();
         QLineEdit& box = *window.controls().Текст1;
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
@@ -73,5 +73,4 @@ TEST(QtTextsUnderRussianLocale, TheSearchBoxContextMenuIsRussian) {
         EXPECT_TRUE(texts.contains(QString::fromUtf8("&Копировать"))) << texts.join(" | ").toStdString();
         EXPECT_TRUE(texts.contains(QString::fromUtf8("Выделить всё"))) << texts.join(" | ").toStdString();
     }
-    std::filesystem::remove_all(folder);
 }

@@ -28,12 +28,13 @@ inline QStringList Items(const QListWidget& list) {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        temporary = std::make_unique<TempFolder>(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = temporary->Path();
         formDat = folder / "Form.dat";
     }
     void TearDown() override {
         window.reset();
-        std::filesystem::remove_all(folder);
+        temporary.reset();
     }
 
     Форма1& Open(bool show = true) {
@@ -46,6 +47,7 @@ protected:
         return *window;
     }
 
+    std::unique_ptr<TempFolder> temporary;
     std::filesystem::path folder;
     std::filesystem::path formDat;
     std::unique_ptr<Форма1> window;

@@ -13,6 +13,7 @@
 #include "main_window_fixture.h"
 #include "tests/row_name.h"
 #include "ui/platform/control_twips.h"
+#include "ui/platform/event_hook.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
 #include "ui/widgets/image_control.h"
@@ -428,6 +429,20 @@ TEST_F(MainWindow, TooltipPixelsAreRoundedHalfToEven) {
     EXPECT_EQ(list.toolTip(), list.item(expectedRow)->text());
     w.ShowItemTooltip(list, 4, 0, 22.5f, 15.0f * static_cast<float>(h * 3));
     EXPECT_EQ(list.toolTip(), list.item(expectedRow)->text());  // middle button held
+
+    // The x pixel too: over the first row, -0.5 pixels rounds to 0, on the
+    // item (rounding down or away from zero gives -1, off the list);
+    // -1.5 pixels rounds to -2, off the list.
+    const float firstRow = 15.0f * static_cast<float>(list.visualItemRect(list.item(0)).center().y());
+    w.ShowItemTooltip(list, 0, 0, -7.5f, firstRow);
+    EXPECT_EQ(list.toolTip(), QString::fromUtf16(u"Все группы"));
+    w.ShowItemTooltip(list, 0, 0, -22.5f, firstRow);
+    EXPECT_EQ(list.toolTip(), "");
+    // At the right edge, width - 0.5 pixels rounds to width - 1 (on the item)
+    // or to width (off the list), whichever is even.
+    const int width = list.viewport()->width();
+    w.ShowItemTooltip(list, 0, 0, 15.0f * (static_cast<float>(width) - 0.5f), firstRow);
+    EXPECT_EQ(list.toolTip(), width % 2 == 0 ? QString() : QString::fromUtf16(u"Все группы"));
 }
 
 TEST_F(MainWindow, ExitPictureSwapsOnPressAndEndsOnRelease) {
@@ -438,6 +453,70 @@ TEST_F(MainWindow, ExitPictureSwapsOnPressAndEndsOnRelease) {
     EXPECT_EQ(exits, 0);
     QTest::mouseRelease(w.controls().Изображение2, Qt::RightButton, Qt::NoModifier, QPoint(300, 4));
     EXPECT_EQ(exits, 1);
+}
+
+// A click just beside the exit picture and at once a press on it: Qt hands
+// the door the second press as a double-click. It still shows the pressed
+// door, and its release ends the program.
+TEST_F(MainWindow, ExitPicturePressedAsADoubleClickEndsOnRelease) {
+    Форма1& w = Open();
+    QWindow& handle = *w.windowHandle();
+    const QRect door = w.controls().Изображение2->geometry();
+    const QPoint on = door.topLeft() + QPoint(1, door.height() / 2);
+    const QPoint beside = on - QPoint(3, 0);
+    ASSERT_EQ(w.childAt(beside), nullptr);  // the window's own surface
+    int doubleClicks = 0;
+    for (QWidget* picture :
+         {static_cast<QWidget*>(w.controls().Изображение2), static_cast<QWidget*>(w.controls().Изображение1)}) {
+        new ui::EventHook(*picture, [&doubleClicks](QEvent* e) {
+            if (e->type() == QEvent::MouseButtonDblClick) ++doubleClicks;
+            return false;
+        });
+    }
+    // Through the window system's entry, as the pointer's events come, with
+    // the second press 20 ms after the first.
+    const auto mouse = [&](QPoint at, Qt::MouseButtons held, QEvent::Type type, int ms) {
+        qt_handleMouseEvent(&handle, at, handle.mapToGlobal(at), held, Qt::LeftButton, type, Qt::NoModifier, ms);
+    };
+    const int t = QTest::lastMouseTimestamp + 100000;
+    mouse(beside, Qt::LeftButton, QEvent::MouseButtonPress, t);
+    mouse(beside, Qt::NoButton, QEvent::MouseButtonRelease, t + 10);
+    mouse(on, Qt::LeftButton, QEvent::MouseButtonPress, t + 20);
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_TRUE(w.controls().Изображение2->isHidden());
+    EXPECT_FALSE(w.controls().Изображение1->isHidden());
+    EXPECT_EQ(exits, 0);
+    mouse(on, Qt::NoButton, QEvent::MouseButtonRelease, t + 30);
+    EXPECT_EQ(exits, 1);
+    QTest::lastMouseTimestamp = t + 1000;
+}
+
+// The labels skip painting where their text does not reach: a repaint of any
+// narrow strip across or beside them gives the pixels of a whole repaint.
+TEST_F(MainWindow, LabelsRepaintedInStripsGiveTheWholePicture) {
+    Форма1& w = Open();
+    ClickItem(*w.controls().Список1, 3);  // a density and a group caption to show
+    const QSize size = w.size();
+    QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+    w.render(&whole);
+    for (const QLabel* label : {w.controls().Метка1, w.controls().Метка2, w.controls().Метка3, w.controls().Текст4}) {
+        SCOPED_TRACE(label->text().toStdString());
+        ASSERT_FALSE(label->text().isEmpty());
+        const QRect around = label->geometry().adjusted(-20, -20, 20, 20) & w.rect();
+        std::vector<QRect> strips;
+        for (int x = around.left(); x <= around.right(); x += 2)
+            strips.emplace_back(x, around.top(), 2, around.height());
+        for (int y = around.top(); y <= around.bottom(); y += 2)
+            strips.emplace_back(around.left(), y, around.width(), 2);
+        int differing = 0;
+        for (const QRect& strip : strips) {
+            QImage part = whole.copy();
+            part.fill(Qt::magenta);
+            w.render(&part, strip.topLeft(), QRegion(strip));
+            if (part.copy(strip) != whole.copy(strip)) ++differing;
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(MainWindow, QuestionButtonRunsTheAboutWindowHook) {
@@ -496,19 +575,20 @@ void RunUntilFormDatAppears(const QString& program, const QStringList& arguments
 // Qt would read "-platform" (and -stylesheet, -qwindowgeometry, ...) from the
 // command line; the program passes none of it on, so it starts as always.
 TEST(Program, ReadsNoCommandLine) {
-    const auto folder = FreshFolder("reads_no_command_line");
+    const TempFolder temporary("reads_no_command_line");
+    const auto& folder = temporary.Path();
     const auto program = folder / "tarvelina";
     std::filesystem::copy_file(TARVELINA_PROGRAM, program);
     RunUntilFormDatAppears(QString::fromStdString(program.string()),
                            {"-platform", "no-such-platform", "-qwindowgeometry", "10x10+0+0"}, folder);
-    std::filesystem::remove_all(folder);
 }
 
 // A program folder whose name is not UTF-8 ("Программа" in Windows-1251, as an
 // archive from Windows unpacks it): Form.dat is made there, and a Form.dat in
 // the working directory is left alone.
 TEST(Program, KeepsItsFileInAFolderNamedInAnotherCodePage) {
-    const auto root = FreshFolder("folder_not_utf8");
+    const TempFolder temporary("folder_not_utf8");
+    const auto& root = temporary.Path();
     const auto folder = root / "\xcf\xf0\xee\xe3\xf0\xe0\xec\xec\xe0";
     const auto working = root / "working";
     std::filesystem::create_directory(folder);
@@ -520,7 +600,6 @@ TEST(Program, KeepsItsFileInAFolderNamedInAnotherCodePage) {
     // Started through a shell, which passes the name's bytes on as they are.
     RunUntilFormDatAppears("/bin/sh", {"-c", "exec ../*/tarvelina"}, folder, QString::fromStdString(working.string()));
     EXPECT_EQ(ReadBytes(working / "Form.dat"), known);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

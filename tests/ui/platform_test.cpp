@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "test_helpers.h"
+#include "tests/row_name.h"
 #include "ui/platform/byte_file.h"
 #include "ui/platform/code_page.h"
 #include "ui/platform/control_twips.h"
@@ -96,8 +97,8 @@ TEST(WindowFrame, RefusesClientAreasBeyondTwiceTheDesktop) {
     ExpectClientBound(QGuiApplication::primaryScreen()->virtualGeometry().size());
 
     // Two screens side by side, in a child process of this test program.
-    const auto folder = uitest::FreshFolder("two_screens");
-    const auto config = folder / "screens.json";
+    const uitest::TempFolder folder("two_screens");
+    const auto config = folder.Path() / "screens.json";
     std::ofstream(config) << R"({"screens": [{"name": "a", "x": 0, "y": 0, "width": 800, "height": 600},
                                              {"name": "b", "x": 800, "y": 0, "width": 1024, "height": 768}]})";
     QProcess child;
@@ -109,7 +110,6 @@ TEST(WindowFrame, RefusesClientAreasBeyondTwiceTheDesktop) {
     const std::string out = child.readAllStandardOutput().toStdString();
     EXPECT_EQ(child.exitCode(), 0) << out;
     EXPECT_NE(out.find("[       OK ] TwoScreensChild.ClientBound"), std::string::npos) << out;
-    std::filesystem::remove_all(folder);
 }
 
 TEST(TwoScreensChild, ClientBound) {
@@ -135,34 +135,39 @@ TEST(ControlTwips, ReadsBackAsSetUntilMovedElsewhere) {
 
 // A client size is fitted so that its frame lies within the area, each side
 // on its own, and never below the minimum.
-TEST(WindowPlacement, FitsTheFrameToTheAreaAboveTheMinimum) {
-    const QRect screen(0, 0, 1280, 1024);
-    const QRect belowPanel(0, 30, 1280, 994);
-    const QMargins openbox(1, 20, 1, 5);
-    const QSize minimum(425, 140);
-    struct Case {
-        const char* name;
-        QRect area;
-        QSize wanted;
-        QMargins frame;
-        QSize minimum;
-        QSize expected;
-    };
-    const std::vector<Case> cases{
-        {"fits", screen, {659, 373}, openbox, minimum, {659, 373}},
-        {"fills the area exactly", screen, {1278, 999}, openbox, minimum, {1278, 999}},
-        {"from 1920 x 1080", screen, {1920, 1061}, openbox, minimum, {1278, 999}},
-        {"too wide only", screen, {1400, 500}, openbox, minimum, {1278, 500}},
-        {"too high only", belowPanel, {800, 994}, openbox, minimum, {800, 969}},
-        {"no frame", screen, {1920, 1061}, {}, minimum, {1280, 1024}},
-        {"area below the minimum", QRect(0, 0, 320, 120), {659, 373}, openbox, minimum, {425, 140}},
-        {"no minimum", QRect(0, 0, 320, 120), {659, 373}, openbox, {0, 0}, {318, 95}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(ui::FittedClientSize(c.area, c.wanted, c.frame, c.minimum), c.expected);
-    }
+struct Fitting {
+    const char* name;
+    QRect area;
+    QSize wanted;
+    QMargins frame;
+    QSize minimum;
+    QSize expected;
+};
+
+const QRect Screen(0, 0, 1280, 1024);
+const QRect BelowPanel(0, 30, 1280, 994);
+const QMargins OpenboxFrame(1, 20, 1, 5);
+const QSize WindowMinimum(425, 140);
+
+class FittedClientSize : public ::testing::TestWithParam<Fitting> {};
+
+TEST_P(FittedClientSize, KeepsTheFrameInTheAreaAboveTheMinimum) {
+    const Fitting& c = GetParam();
+    EXPECT_EQ(ui::FittedClientSize(c.area, c.wanted, c.frame, c.minimum), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FittedClientSize,
+    ::testing::Values(
+        Fitting{"fits", Screen, {659, 373}, OpenboxFrame, WindowMinimum, {659, 373}},
+        Fitting{"fills_the_area_exactly", Screen, {1278, 999}, OpenboxFrame, WindowMinimum, {1278, 999}},
+        Fitting{"from_1920x1080", Screen, {1920, 1061}, OpenboxFrame, WindowMinimum, {1278, 999}},
+        Fitting{"too_wide_only", Screen, {1400, 500}, OpenboxFrame, WindowMinimum, {1278, 500}},
+        Fitting{"too_high_only", BelowPanel, {800, 994}, OpenboxFrame, WindowMinimum, {800, 969}},
+        Fitting{"no_frame", Screen, {1920, 1061}, {}, WindowMinimum, {1280, 1024}},
+        Fitting{"area_below_the_minimum", QRect(0, 0, 320, 120), {659, 373}, OpenboxFrame, WindowMinimum, {425, 140}},
+        Fitting{"no_minimum", QRect(0, 0, 320, 120), {659, 373}, OpenboxFrame, {0, 0}, {318, 95}}),
+    testing_rows::ByName());
 
 TEST(WindowPlacement, CentresTheFrameAndKeepsItsTopLeftOnTheArea) {
     const QRect screen(0, 0, 1280, 1024);
@@ -286,7 +291,8 @@ TEST(CodePage, HoldsTheWindows1251Characters) {
 }
 
 TEST(ByteFile, CreatesWithoutTruncatingAndAccessesByOffset) {
-    const auto dir = uitest::FreshFolder("byte_file");
+    const uitest::TempFolder temporary("byte_file");
+    const auto& dir = temporary.Path();
     const auto path = dir / "f.bin";
     {
         ui::ByteFile f;
@@ -324,7 +330,6 @@ TEST(ByteFile, CreatesWithoutTruncatingAndAccessesByOffset) {
     ui::ByteFile d;
     EXPECT_FALSE(d.Open(dir));                        // a directory
     EXPECT_FALSE(d.Open(dir / "missing" / "f.bin"));  // no such folder
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // What the window tests share: typing into a control as a keyboard does, and
 // temporary folders with the files in them.
 #include <QApplication>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -34,18 +36,28 @@ inline void CommitFromInputMethod(QWidget& box, const QString& text) {
     QApplication::sendEvent(&box, &event);
 }
 
-// An empty folder of the system's temporary folder, named after `name` and
-// this process, so that test programs running side by side never share one.
-// A slash, as in the name of a table row's test, becomes '_', so that the
-// folder is never nested. The caller removes it.
-inline std::filesystem::path FreshFolder(std::string name) {
-    std::ranges::replace(name, '/', '_');
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("ui_test_" + name + "_" + std::to_string(QCoreApplication::applicationPid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+// An empty folder of its own in the system's temporary folder, its name
+// beginning with `name`, so that test programs running side by side never
+// share one. A slash, as in the name of a table row's test, becomes '_', so
+// that the folder is never nested. It goes, with everything in it, when the
+// object goes: also when an assertion ends the test early.
+class TempFolder {
+public:
+    explicit TempFolder(std::string name)
+        : dir_(QDir::tempPath() + "/ui_test_" + QString::fromStdString(Flat(std::move(name))) + "_XXXXXX"),
+          path_(dir_.path().toStdString()) {}
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    static std::string Flat(std::string name) {
+        std::ranges::replace(name, '/', '_');
+        return name;
+    }
+
+    QTemporaryDir dir_;
+    std::filesystem::path path_;
+};
 
 inline std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

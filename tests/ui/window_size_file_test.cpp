@@ -337,8 +337,8 @@ TEST_F(WindowSizeFile, NothingCanBeWrittenThere) {
 // test program, which must end by the release, not write Form.dat, and never
 // get to the lines after it.
 TEST(ExitPicture, EndsTheProgramAtOnceWithoutWritingTheFile) {
-    const auto folder = FreshFolder("exit_picture");
-    const auto formDat = folder / "Form.dat";
+    const TempFolder temporary("exit_picture");
+    const auto formDat = temporary.Path() / "Form.dat";
     const Bytes stored = Record(7000, 3000);
     WriteBytes(formDat, stored);
 
@@ -355,7 +355,6 @@ TEST(ExitPicture, EndsTheProgramAtOnceWithoutWritingTheFile) {
     EXPECT_TRUE(out.contains("pressed")) << out.toStdString();
     EXPECT_FALSE(out.contains("still running")) << out.toStdString();
     EXPECT_EQ(ReadBytes(formDat), stored);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(ExitPictureChild, PressAndRelease) {

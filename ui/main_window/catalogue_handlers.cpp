@@ -38,6 +38,14 @@ void AppendNames(QListWidget& list, const catalogue::NameList& names) {
     list.addItems(items);
 }
 
+// Empties a text box or a label. One that is empty already is left alone: a
+// label repaints the window's tiled background beneath it on every write,
+// even of the text it has.
+template <typename Control>
+void Empty(Control& control) {
+    if (!control.text().isEmpty()) control.clear();
+}
+
 }  // namespace
 
 void Форма1::ChooseGroup() {
@@ -77,7 +85,7 @@ void Форма1::RunSearch() {
     catalogue::ListMaterialsByPrefix(ToView(text), names);
     AppendNames(*Список1, names);
     // No density, no caption, and the group filter back to all groups.
-    Текст3->clear();
-    Текст4->clear();
+    Empty(*Текст3);
+    Empty(*Текст4);
     Текст5->setText(QStringLiteral("0"));
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <limits>
@@ -14,6 +15,7 @@
 #include "ui/main_window/list_box.h"
 #include "ui/main_window/list_tooltip.h"
 #include "ui/main_window/main_window_pictures.h"
+#include "ui/main_window/text_label.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/event_hook.h"
 #include "ui/platform/list_rows.h"
@@ -61,7 +63,7 @@ QLineEdit* TextBox(QWidget* parent, const char16_t* text) {
 }
 
 QLabel* Label(QWidget* parent, const char16_t* caption) {
-    auto* label = new QLabel(QString::fromUtf16(caption), parent);
+    auto* label = new ui::TextLabel(QString::fromUtf16(caption), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
@@ -207,7 +209,7 @@ void Форма1::ShowItemTooltip(QListWidget& list, int button, int /*shift*/, 
     ui::NameItemUnderPointer(list, button, x, y);
 }
 
-void Форма1::paintEvent(QPaintEvent*) {
+void Форма1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    ui::PaintTiledBackground(painter, *this, *Picture1);
+    ui::PaintTiledBackground(painter, *this, *Picture1, event->rect());
 }

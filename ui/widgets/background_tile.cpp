@@ -19,7 +19,7 @@ void PaintTiledBackground(float tileWidth, float tileHeight, const std::function
     }
 }
 
-void PaintTiledBackground(QPainter& painter, const QWidget& window, const ImageControl& picture1) {
+void PaintTiledBackground(QPainter& painter, const QWidget& window, const ImageControl& picture1, const QRect& dirty) {
     const float tppX = TwipsPerPixelX(window);
     const float tppY = TwipsPerPixelY(window);
     PaintTiledBackground(
@@ -31,6 +31,7 @@ void PaintTiledBackground(QPainter& painter, const QWidget& window, const ImageC
             const QRect target(static_cast<int>(left), static_cast<int>(top),
                                static_cast<int>(TwipsToPixels(x + w, tppX) - left),
                                static_cast<int>(TwipsToPixels(y + h, tppY) - top));
+            if (dirty.isValid() && !dirty.intersects(target)) return;
             painter.drawPixmap(target, picture1.Picture());
         });
 }

@@ -4,14 +4,19 @@
 // area, in tiles of Picture1's width and height. Call it first in the window's
 // paintEvent; what lies beyond the client area is clipped.
 //
-//   void MyWindow::paintEvent(QPaintEvent*) {
+//   void MyWindow::paintEvent(QPaintEvent* event) {
 //       QPainter painter(this);
-//       ui::PaintTiledBackground(painter, *this, *picture1_);
+//       ui::PaintTiledBackground(painter, *this, *picture1_, event->rect());
 //   }
+//
+// Tiles wholly outside `dirty` (the part to repaint, when given) are not
+// drawn: the painter would clip all of them away.
 //
 // The second form is the tiling itself, with the drawing handed in: the tile
 // size is read once, the outer width and height before every test.
 #include <functional>
+
+#include <QRect>
 
 class QPainter;
 class QWidget;
@@ -20,7 +25,8 @@ namespace ui {
 
 class ImageControl;
 
-void PaintTiledBackground(QPainter& painter, const QWidget& window, const ImageControl& picture1);
+void PaintTiledBackground(QPainter& painter, const QWidget& window, const ImageControl& picture1,
+                          const QRect& dirty = QRect());
 
 void PaintTiledBackground(float tileWidth, float tileHeight, const std::function<float()>& outerWidth,
                           const std::function<float()>& outerHeight,

@@ -1,0 +1,156 @@
+#include "keystroke_probe.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QTimer>
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+#include "catalogue/search.h"
+#include "ui/platform/event_hook.h"
+#include "ui/platform/utf16_text.h"
+
+namespace {
+
+constexpr int Unmeasured = 5;       // keystrokes first, to warm the caches
+constexpr int SettleMs = 40;        // before each keystroke
+constexpr int QuietMs = 40;         // no event for this long: the loop has gone idle
+constexpr int KeyTimeoutMs = 3000;  // no key by then: the window has no focus
+
+// One keystroke at a time: prepare, send the key, watch until idle, record.
+class Probe : public QObject {
+public:
+    Probe(QLineEdit& box, QListWidget& list, ProbeOptions options)
+        : QObject(qApp), box_(box), list_(list), options_(std::move(options)) {
+        quiet_.setSingleShot(true);
+        quiet_.setInterval(QuietMs);
+        connect(&quiet_, &QTimer::timeout, this, [this] { Record(); });
+        keyTimeout_.setSingleShot(true);
+        keyTimeout_.setInterval(KeyTimeoutMs);
+        connect(&keyTimeout_, &QTimer::timeout, this, [] {
+            std::fputs("no key or no repaint: is there a window manager, and has the window the focus?\n", stderr);
+            QCoreApplication::exit(2);
+        });
+        // The end of each pass of the event loop: the last one before a
+        // quiet spell is when the loop went idle.
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] { lastPassEnd_ = clock_.nsecsElapsed(); });
+        qApp->installEventFilter(this);
+        new ui::EventHook(*list_.viewport(), [this](QEvent* e) {
+            if (e->type() == QEvent::Paint && phase_ == Phase::Released) {
+                keyTimeout_.stop();
+                phase_ = Phase::Painted;
+                quiet_.start();
+            }
+            return false;
+        });
+        clock_.start();
+    }
+
+    void Next() {
+        phase_ = Phase::Preparing;
+        box_.setText(options_.text);
+        box_.end(false);
+        PutListAt(list_, options_.state);
+        QTimer::singleShot(SettleMs, this, [this] {
+            phase_ = Phase::WaitingForKey;
+            keyTimeout_.start();
+            QProcess::startDetached(QStringLiteral("xdotool"), {"key", "--delay", "0", "End"});
+        });
+    }
+
+private:
+    enum class Phase { Preparing, WaitingForKey, Timing, Released, Painted };
+
+    // Every event of the program passes here first.
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == &quiet_ || watched == &keyTimeout_) return false;
+        if (phase_ == Phase::Painted) {
+            quiet_.start();  // not idle yet
+        } else if (e->type() == QEvent::KeyPress && e->spontaneous() && phase_ == Phase::WaitingForKey) {
+            start_ = clock_.nsecsElapsed();
+            phase_ = Phase::Timing;
+        } else if (e->type() == QEvent::KeyRelease && e->spontaneous() && phase_ == Phase::Timing) {
+            phase_ = Phase::Released;  // the search runs as this is handled
+        }
+        return false;
+    }
+
+    void Record() {
+        const double micros = static_cast<double>(lastPassEnd_ - start_) / 1000.0;
+        if (++done_ > Unmeasured) {
+            char text[32];
+            const auto end = std::to_chars(text, text + sizeof text, micros, std::chars_format::fixed, 1).ptr;
+            std::printf("%.*s\n", static_cast<int>(end - text), text);
+        }
+        if (done_ >= Unmeasured + options_.keystrokes) {
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+            return;
+        }
+        Next();
+    }
+
+    QLineEdit& box_;
+    QListWidget& list_;
+    const ProbeOptions options_;
+    QElapsedTimer clock_;
+    QTimer quiet_;
+    QTimer keyTimeout_;
+    Phase phase_ = Phase::Preparing;
+    qint64 start_ = 0;
+    qint64 lastPassEnd_ = 0;
+    int done_ = 0;
+};
+
+}  // namespace
+
+void PutListAt(QListWidget& list, ListState state) {
+    if (state == ListState::End)
+        list.scrollToBottom();
+    else
+        list.scrollToTop();
+}
+
+ProbeOptions ParseProbeOptions(const QStringList& arguments) {
+    ProbeOptions options;
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--state=end")) options.state = ListState::End;
+        if (argument.startsWith(QLatin1String("--text="))) options.text = argument.mid(7);
+        if (argument.startsWith(QLatin1String("--keystrokes="))) options.keystrokes = argument.mid(13).toInt();
+    }
+    return options;
+}
+
+QStringList NamesFoundFor(const QString& text) {
+    catalogue::NameList found;
+    catalogue::ListMaterialsByPrefix(ui::ToView(text), found);
+    QStringList names;
+    for (std::u16string_view name : found) names.append(ui::ToStaticQString(name));
+    return names;
+}
+
+void StartKeystrokeProbe(QLineEdit& box, QListWidget& list, const ProbeOptions& options) {
+    QApplication::setCursorFlashTime(0);  // no blinking caret in the measurements
+    auto* probe = new Probe(box, list, options);
+    // Once the window manager has mapped and focused the window: the
+    // geometry first, so that a baseline can be given the same.
+    QTimer::singleShot(1000, probe, [probe, &box, &list] {
+        auto rect = [](const QRect& r) {
+            return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        const QSize window = list.window()->size();
+        const QString line = QStringLiteral("# --window=%1,%2 --list=%3 --box=%4 --font=%5 --items=%6")
+                                 .arg(window.width())
+                                 .arg(window.height())
+                                 .arg(rect(list.geometry()), rect(box.geometry()), list.font().toString())
+                                 .arg(list.count());
+        std::printf("%s\n", line.toUtf8().constData());
+        probe->Next();
+    });
+}

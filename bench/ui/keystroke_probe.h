@@ -1,0 +1,39 @@
+#pragma once
+// Times keystrokes in a search box end to end, inside the program that shows
+// it: from the key press's arrival in the program to the moment the event
+// loop goes idle after the list has repainted for the key's release. The keys
+// come through the window system (xdotool), as typed keys do, so the program
+// must run on a display with a window manager that gives its window the focus.
+//
+//   const ProbeOptions options = ParseProbeOptions(app.arguments());  // --state=end --text=АЛ --keystrokes=60
+//   StartKeystrokeProbe(*searchBox, *list, options);                   // prints one time per line, then quits
+//
+// Before each keystroke the probe writes the text into the box (which runs no
+// search), scrolls the list to its top or its end and lets the program settle;
+// the key is End, which changes nothing in the box, so every release lists
+// the same names. bench/ui/keystroke_probe_run.py runs the window and the bare
+// list program interleaved and gives the ratios.
+#include <QString>
+#include <QStringList>
+
+class QLineEdit;
+class QListWidget;
+
+enum class ListState { Top, End };
+
+// Scrolls the list to its top or its end.
+void PutListAt(QListWidget& list, ListState state);
+
+struct ProbeOptions {
+    ListState state = ListState::Top;
+    QString text;         // the box's text before each keystroke
+    int keystrokes = 60;  // measured, after a few that are not
+};
+
+ProbeOptions ParseProbeOptions(const QStringList& arguments);
+
+// The names the window lists for `text`, as the search finds them: the bare
+// list refills with these.
+QStringList NamesFoundFor(const QString& text);
+
+void StartKeystrokeProbe(QLineEdit& box, QListWidget& list, const ProbeOptions& options);
