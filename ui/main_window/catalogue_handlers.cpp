@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QStringList>
 #include <optional>
+#include <string_view>
 
 #include "catalogue/groups.h"
 #include "catalogue/listing.h"
@@ -18,7 +19,8 @@ namespace {
 using ui::ToQString;
 using ui::ToView;
 
-const QString CaptionPrefix = QString::fromUtf16(u"Группа: ");
+// What the group caption puts before a group's name.
+constexpr std::u16string_view CaptionPrefix = u"Группа: ";
 
 // The text of the list's selected item, or nothing.
 std::optional<QString> SelectedText(const QListWidget& list) {
@@ -63,7 +65,7 @@ void Форма1::ChooseGroup() {
     // No search text, no density, and the caption names the chosen group.
     Текст1->clear();
     Текст3->clear();
-    Текст4->setText(CaptionPrefix + SelectedText(*Комбо1).value_or(QString()));
+    Текст4->setText(ToQString(CaptionPrefix) + SelectedText(*Комбо1).value_or(QString()));
 }
 
 void Форма1::ShowChosenMaterial() {
@@ -74,7 +76,7 @@ void Форма1::ShowChosenMaterial() {
     // The caption names the group of that number, after "Группа: ".
     const QString number = Текст2->text();
     if (const auto name = catalogue::Группа(ToView(number))) Текст4->setText(ToQString(*name));
-    Текст4->setText(CaptionPrefix + Текст4->text());
+    Текст4->setText(ToQString(CaptionPrefix) + Текст4->text());
 }
 
 void Форма1::RunSearch() {
