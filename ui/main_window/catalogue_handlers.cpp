@@ -30,11 +30,11 @@ std::optional<QString> SelectedText(const QListWidget& list) {
 }
 
 // Appends the names that a listing operation gave, in their order, at the end
-// of the list (added in one go, which draws the list once). The names are the
-// catalogue's static texts, so the items show them where they stand instead
-// of copies.
-void AppendNames(QListWidget& list, const catalogue::NameList& names) {
-    QStringList items;
+// of the list (added in one go, which draws the list once), through `items`,
+// which is emptied first. The names are the catalogue's static texts, so the
+// items show them where they stand instead of copies.
+void AppendNames(QListWidget& list, const catalogue::NameList& names, QStringList& items) {
+    items.clear();
     items.reserve(static_cast<qsizetype>(names.size()));
     for (std::u16string_view name : names) items.append(ui::ToStaticQString(name));
     list.addItems(items);
@@ -59,9 +59,9 @@ void Форма1::ChooseGroup() {
     // for group 0.
     Список1->clear();
     const QString filter = Текст5->text();
-    catalogue::NameList names;
-    catalogue::ListMaterialsOfGroup(ToView(filter), names);
-    AppendNames(*Список1, names);
+    foundNames_.clear();
+    catalogue::ListMaterialsOfGroup(ToView(filter), foundNames_);
+    AppendNames(*Список1, foundNames_, listedNames_);
     // No search text, no density, and the caption names the chosen group.
     Текст1->clear();
     Текст3->clear();
@@ -83,9 +83,9 @@ void Форма1::RunSearch() {
     // The list refilled with every material whose name begins with the text.
     Список1->clear();
     const QString text = Текст1->text();
-    catalogue::NameList names;
-    catalogue::ListMaterialsByPrefix(ToView(text), names);
-    AppendNames(*Список1, names);
+    foundNames_.clear();
+    catalogue::ListMaterialsByPrefix(ToView(text), foundNames_);
+    AppendNames(*Список1, foundNames_, listedNames_);
     // No density, no caption, and the group filter back to all groups.
     Empty(*Текст3);
     Empty(*Текст4);

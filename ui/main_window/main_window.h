@@ -15,10 +15,12 @@
 // handlers; start_up_and_shutdown.cpp holds the load, unload and exit
 // handlers, catalogue_handlers.cpp the handlers that list and show the
 // catalogue, layout_main_window.cpp the resize handler.
+#include <QStringList>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
 
+#include "catalogue/name_list.h"
 #include "ui/main_window/window_size_file.h"
 
 namespace ui {
@@ -91,4 +93,10 @@ private:
     std::function<void()> showAboutWindow_;
     std::function<void()> exitAction_ = EndProgramAtOnce;
     bool shownBefore_ = false;
+    // What a listing found and the texts handed to the material list, kept
+    // from one listing to the next: each keystroke lists up to every
+    // material, and allocating and freeing lists of that size every time
+    // makes the list's own items dearer to allocate.
+    catalogue::NameList foundNames_;
+    QStringList listedNames_;
 };

@@ -22,9 +22,12 @@ void PaintTiledBackground(float tileWidth, float tileHeight, const std::function
 void PaintTiledBackground(QPainter& painter, const QWidget& window, const ImageControl& picture1, const QRect& dirty) {
     const float tppX = TwipsPerPixelX(window);
     const float tppY = TwipsPerPixelY(window);
+    // Drawing does not resize the window: its outer size is read once.
+    const float outerWidth = OuterWidthTwips(window);
+    const float outerHeight = OuterHeightTwips(window);
     PaintTiledBackground(
-        ControlTwips(picture1, Edge::Width), ControlTwips(picture1, Edge::Height),
-        [&] { return OuterWidthTwips(window); }, [&] { return OuterHeightTwips(window); },
+        ControlTwips(picture1, Edge::Width), ControlTwips(picture1, Edge::Height), [outerWidth] { return outerWidth; },
+        [outerHeight] { return outerHeight; },
         [&](float x, float y, float w, float h) {
             const auto left = TwipsToPixels(x, tppX);
             const auto top = TwipsToPixels(y, tppY);
