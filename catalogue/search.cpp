@@ -26,22 +26,33 @@ std::array<std::uint16_t, MaterialCount> MakeSearchOrder() {
 // 0-based bounds of the four spans.
 constexpr int SpanEnd1 = 317, SpanEnd2 = 630, SpanEnd3 = 910;
 
+}  // namespace
+
+const std::array<std::uint16_t, MaterialCount> SearchOrder = MakeSearchOrder();
+
+namespace {
+
+// The names in search order, side by side: every keystroke reads them all.
+const std::array<std::u16string_view, MaterialCount> NamesInSearchOrder = [] {
+    std::array<std::u16string_view, MaterialCount> names{};
+    for (std::size_t p = 0; p < names.size(); ++p) names[p] = MaterialCatalogue[SearchOrder[p]].name;
+    return names;
+}();
+
 void SearchSpan(std::u16string_view text, int from, int to, NameList& names) {
     if (text.size() >= SearchTextLimit) return;
     const std::size_t prefixLength = text.size();
     const std::u16string wanted = UpperCase(text);
     for (int p = from; p < to; ++p) {
-        const std::u16string_view name = MaterialCatalogue[SearchOrder[static_cast<std::size_t>(p)]].name;
-        const std::u16string_view left = name.substr(0, std::min(prefixLength, name.size()));
-        bool equal = left.size() == wanted.size();
-        for (std::size_t i = 0; equal && i < left.size(); ++i) equal = UpperCase(left[i]) == wanted[i];
+        const std::u16string_view name = NamesInSearchOrder[static_cast<std::size_t>(p)];
+        if (name.size() < prefixLength) continue;  // too short to begin with the text
+        bool equal = true;
+        for (std::size_t i = 0; equal && i < prefixLength; ++i) equal = UpperCase(name[i]) == wanted[i];
         if (equal) names.push_back(name);
     }
 }
 
 }  // namespace
-
-const std::array<std::uint16_t, MaterialCount> SearchOrder = MakeSearchOrder();
 
 void Поиск1(std::u16string_view text, NameList& names) { SearchSpan(text, 0, SpanEnd1, names); }
 void Поиск2(std::u16string_view text, NameList& names) { SearchSpan(text, SpanEnd1, SpanEnd2, names); }

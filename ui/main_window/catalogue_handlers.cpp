@@ -35,8 +35,9 @@ std::optional<QString> SelectedText(const QListWidget& list) {
 // items show them where they stand instead of copies.
 void AppendNames(QListWidget& list, const catalogue::NameList& names, QStringList& items) {
     items.clear();
-    items.reserve(static_cast<qsizetype>(names.size()));
-    for (std::u16string_view name : names) items.append(ui::ToStaticQString(name));
+    items.resize(static_cast<qsizetype>(names.size()));
+    QString* item = items.data();
+    for (std::u16string_view name : names) *item++ = ui::ToStaticQString(name);
     list.addItems(items);
 }
 
