@@ -14,7 +14,6 @@ Form.dat; programs still running when a test ends are killed.
 """
 
 import os
-import select
 import shutil
 import struct
 import subprocess
@@ -24,7 +23,7 @@ import time
 import unittest
 
 import e2e_support
-from e2e_support import end_with_this_script, stop
+from e2e_support import end_with_this_script, start_xvfb, stop
 
 PROGRAM = None  # the executable under test, from the command line
 SCREEN = (1280, 1024)
@@ -73,21 +72,7 @@ class Desktop:
         self.wm = None
 
     def start(self):
-        read_end, write_end = os.pipe()
-        with open(os.path.join(self.logs, "xvfb.log"), "w") as log:
-            self.xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-                 "-nolisten", "tcp", "-noreset"],
-                pass_fds=[write_end], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log,
-                preexec_fn=end_with_this_script)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            # Written once the server takes connections.
-            ready, _, _ = select.select([pipe], [], [], 30)
-            number = pipe.readline().strip() if ready else ""
-        if not number.isdigit():
-            raise Failure(f"Xvfb gave no display number (exit {self.xvfb.poll()}; see {self.logs}/xvfb.log)")
-        self.env["DISPLAY"] = ":" + number
+        self.xvfb, self.env["DISPLAY"] = start_xvfb(SCREEN, os.path.join(self.logs, "xvfb.log"))
         if self.wm_name is None:
             return
         argv, name = WINDOW_MANAGERS[self.wm_name]

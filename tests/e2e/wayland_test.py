@@ -12,7 +12,6 @@ the about window by the red rail along its top edge.
 """
 
 import os
-import select
 import shutil
 import struct
 import subprocess
@@ -21,7 +20,7 @@ import tempfile
 import time
 import unittest
 
-from e2e_support import end_with_this_script, stop, wait_for
+from e2e_support import end_with_this_script, start_xvfb, stop, wait_for
 
 SCREEN = (1280, 1024)  # the X server's; weston's output takes its top-left part
 OUTPUT = (1200, 900)
@@ -82,16 +81,8 @@ class Desktop:
         self.empty = None
 
     def start(self):
-        read_end, write_end = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-                    "-nolisten", "tcp", "-noreset"], "xvfb.log", pass_fds=[write_end])
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            ready, _, _ = select.select([pipe], [], [], 30)  # written once the server takes connections
-            number = pipe.readline().strip() if ready else ""
-        if not number.isdigit():
-            raise AssertionError(f"Xvfb gave no display number (see {self.home}/xvfb.log)")
-        self.env["DISPLAY"] = ":" + number
+        xvfb, self.env["DISPLAY"] = start_xvfb(SCREEN, os.path.join(self.home, "xvfb.log"))
+        self.processes.append(xvfb)
         self.spawn(["weston", "--backend=x11-backend.so", f"--socket={self.env['WAYLAND_DISPLAY']}",
                     f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}", "--idle-time=0"], "weston.log")
         wait_for("weston's output window", lambda: self.run(
@@ -104,9 +95,9 @@ class Desktop:
     def stop(self):
         stop(self.processes)
 
-    def spawn(self, argv, log, env=None, cwd=None, pass_fds=()):
+    def spawn(self, argv, log, env=None, cwd=None):
         with open(os.path.join(self.home, log), "a") as errors:
-            p = subprocess.Popen(argv, env=env or self.env, cwd=cwd, pass_fds=pass_fds, stdin=subprocess.DEVNULL,
+            p = subprocess.Popen(argv, env=env or self.env, cwd=cwd, stdin=subprocess.DEVNULL,
                                  stdout=subprocess.DEVNULL, stderr=errors, preexec_fn=end_with_this_script)
         self.processes.append(p)
         return p
