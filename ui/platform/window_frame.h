@@ -51,10 +51,11 @@ void SetMinimumOuterTwips(QWidget& window, float width, float height);
 QSize LargestClientSize(const QWidget& window);
 
 // Resizes the client area to `client` pixels and, on a scaled screen, makes
-// that its base size as well. Qt asks the window system to keep a scaled window's size to steps of
-// one logical pixel counted from the base size (two device pixels at scales
-// of 1.5 and above), and a window manager that keeps to them would otherwise
-// round the size set down by a device pixel, which reads back as a pixel less.
+// that its base size as well. Qt asks the window system to keep a scaled
+// window's size to steps of one logical pixel counted from the base size (two
+// device pixels at scales of 1.5 and above), and a window manager that keeps
+// to them would otherwise round the size set down by a device pixel, which
+// reads back as a pixel less.
 void ResizeClient(QWidget& window, const QSize& client);
 
 // The client size in pixels for an outer size in twips (for minimum sizes).
