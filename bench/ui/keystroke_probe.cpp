@@ -5,11 +5,14 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QTimer>
 #include <charconv>
 #include <cstdio>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "catalogue/search.h"
 #include "ui/platform/event_hook.h"
@@ -60,7 +63,7 @@ public:
         QTimer::singleShot(SettleMs, this, [this] {
             phase_ = Phase::WaitingForKey;
             keyTimeout_.start();
-            QProcess::startDetached(QStringLiteral("xdotool"), {"key", "--delay", "0", "End"});
+            SendEndKey();
         });
     }
 
@@ -81,7 +84,22 @@ private:
         return false;
     }
 
+    // Has xdotool type End. posix_spawn starts it without copying the
+    // program's memory map: after a fork, every page that the program writes
+    // would first take a page fault, and the timed keystroke would pay for
+    // them in proportion to the memory it touches.
+    void SendEndKey() {
+        static char xdotool[] = "xdotool", key[] = "key", delay[] = "--delay", zero[] = "0", end[] = "End";
+        char* arguments[] = {xdotool, key, delay, zero, end, nullptr};
+        if (posix_spawnp(&sender_, xdotool, nullptr, nullptr, arguments, environ) != 0) {
+            std::fputs("cannot start xdotool\n", stderr);
+            QCoreApplication::exit(2);
+        }
+    }
+
     void Record() {
+        if (sender_ > 0) waitpid(sender_, nullptr, 0);  // it has typed the key: gone, or nearly
+        sender_ = 0;
         const double micros = static_cast<double>(lastPassEnd_ - start_) / 1000.0;
         if (++done_ > Unmeasured) {
             char text[32];
@@ -106,6 +124,7 @@ private:
     qint64 start_ = 0;
     qint64 lastPassEnd_ = 0;
     int done_ = 0;
+    pid_t sender_ = 0;
 };
 
 }  // namespace

@@ -519,6 +519,24 @@ TEST_F(MainWindow, LabelsRepaintedInStripsGiveTheWholePicture) {
     }
 }
 
+// The background skips the rows of tiles that lie outside the part to repaint:
+// a repaint of any one row of pixels, on a tile's edge or within it, gives the
+// pixels of a whole repaint.
+TEST_F(MainWindow, BackgroundRepaintedRowByRowGivesTheWholePicture) {
+    Форма1& w = Open();
+    QImage whole(w.size(), QImage::Format_ARGB32_Premultiplied);
+    w.render(&whole);
+    int differing = 0;
+    for (int y = 0; y < w.height(); ++y) {
+        const QRect row(0, y, w.width(), 1);
+        QImage part = whole.copy();
+        part.fill(Qt::magenta);
+        w.render(&part, row.topLeft(), QRegion(row));
+        if (part.copy(row) != whole.copy(row)) ++differing;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(MainWindow, QuestionButtonRunsTheAboutWindowHook) {
     Форма1& w = Open();
     QTest::mouseClick(w.controls().Комманда1, Qt::LeftButton);  // nothing set yet: nothing happens

@@ -31,13 +31,19 @@ std::optional<QString> SelectedText(const QListWidget& list) {
 
 // Appends the names that a listing operation gave, in their order, at the end
 // of the list (added in one go, which draws the list once), through `items`,
-// which is emptied first. The names are the catalogue's static texts, so the
-// items show them where they stand instead of copies.
+// which then holds just those names. The names are the catalogue's static
+// texts, so the items show them where they stand instead of copies; an entry
+// that already stands over the same text is kept, as after a key that leaves
+// the search text as it was (an arrow, Home, End).
 void AppendNames(QListWidget& list, const catalogue::NameList& names, QStringList& items) {
-    items.clear();
     items.resize(static_cast<qsizetype>(names.size()));
     QString* item = items.data();
-    for (std::u16string_view name : names) *item++ = ui::ToStaticQString(name);
+    for (std::u16string_view name : names) {
+        if (item->constData() != reinterpret_cast<const QChar*>(name.data()) ||
+            static_cast<std::size_t>(item->size()) != name.size())
+            *item = ui::ToStaticQString(name);
+        ++item;
+    }
     list.addItems(items);
 }
 

@@ -25,10 +25,19 @@ void PaintTiledBackground(QPainter& painter, const QWidget& window, const ImageC
     // Drawing does not resize the window: its outer size is read once.
     const float outerWidth = OuterWidthTwips(window);
     const float outerHeight = OuterHeightTwips(window);
+    // Tiles come row by row: those of a row that lies wholly above or below
+    // the dirty part are passed over without working out their pixels.
+    float rowY = -1.0f;
+    bool rowMissesDirty = false;
     PaintTiledBackground(
         ControlTwips(picture1, Edge::Width), ControlTwips(picture1, Edge::Height), [outerWidth] { return outerWidth; },
         [outerHeight] { return outerHeight; },
         [&](float x, float y, float w, float h) {
+            if (dirty.isValid() && y != rowY) {
+                rowY = y;
+                rowMissesDirty = TwipsToPixels(y + h, tppY) <= dirty.top() || TwipsToPixels(y, tppY) > dirty.bottom();
+            }
+            if (rowMissesDirty) return;
             const auto left = TwipsToPixels(x, tppX);
             const auto top = TwipsToPixels(y, tppY);
             const QRect target(static_cast<int>(left), static_cast<int>(top),
