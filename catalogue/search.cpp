@@ -32,22 +32,45 @@ const std::array<std::uint16_t, MaterialCount> SearchOrder = MakeSearchOrder();
 
 namespace {
 
-// The names in search order, side by side: every keystroke reads them all.
+// The names in search order, side by side.
 const std::array<std::u16string_view, MaterialCount> NamesInSearchOrder = [] {
     std::array<std::u16string_view, MaterialCount> names{};
     for (std::size_t p = 0; p < names.size(); ++p) names[p] = MaterialCatalogue[SearchOrder[p]].name;
     return names;
 }();
 
+// Every name's length and first units, upper-cased, in search order side by
+// side: every keystroke compares them all, while the names themselves lie
+// scattered through the catalogue and are read only where these match.
+constexpr std::size_t StartUnits = 4;
+struct NameStart {
+    std::array<char16_t, StartUnits> upper{};  // 0 beyond the name's end
+    std::uint16_t size = 0;                    // no name is longer than 62 units
+};
+
+const std::array<NameStart, MaterialCount> NameStarts = [] {
+    std::array<NameStart, MaterialCount> starts{};
+    for (std::size_t p = 0; p < starts.size(); ++p) {
+        const std::u16string_view name = NamesInSearchOrder[p];
+        starts[p].size = static_cast<std::uint16_t>(name.size());
+        for (std::size_t i = 0; i < StartUnits && i < name.size(); ++i) starts[p].upper[i] = UpperCase(name[i]);
+    }
+    return starts;
+}();
+
 void SearchSpan(std::u16string_view text, int from, int to, NameList& names) {
     if (text.size() >= SearchTextLimit) return;
     const std::size_t prefixLength = text.size();
+    const std::size_t startLength = std::min(prefixLength, StartUnits);
     const std::u16string wanted = UpperCase(text);
     for (int p = from; p < to; ++p) {
-        const std::u16string_view name = NamesInSearchOrder[static_cast<std::size_t>(p)];
-        if (name.size() < prefixLength) continue;  // too short to begin with the text
+        const NameStart& start = NameStarts[static_cast<std::size_t>(p)];
+        if (start.size < prefixLength) continue;  // too short to begin with the text
         bool equal = true;
-        for (std::size_t i = 0; equal && i < prefixLength; ++i) equal = UpperCase(name[i]) == wanted[i];
+        for (std::size_t i = 0; equal && i < startLength; ++i) equal = start.upper[i] == wanted[i];
+        if (!equal) continue;
+        const std::u16string_view name = NamesInSearchOrder[static_cast<std::size_t>(p)];
+        for (std::size_t i = startLength; equal && i < prefixLength; ++i) equal = UpperCase(name[i]) == wanted[i];
         if (equal) names.push_back(name);
     }
 }

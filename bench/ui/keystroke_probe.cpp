@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <charconv>
 #include <cstdio>
@@ -53,6 +54,26 @@ public:
             return false;
         });
         clock_.start();
+        if (options_.paced) {
+            // A line on standard input starts each keystroke; its end, the run.
+            auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+            connect(input, &QSocketNotifier::activated, this, [this, input] {
+                char buffer[64];
+                const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+                if (got <= 0) {
+                    input->setEnabled(false);
+                    QCoreApplication::exit(got == 0 ? 0 : 2);
+                    return;
+                }
+                for (ssize_t i = 0; i < got; ++i)
+                    if (buffer[i] == '\n') Next();
+            });
+        }
+    }
+
+    // The first keystroke: at once, or on the first line of input.
+    void Start() {
+        if (!options_.paced) Next();
     }
 
     void Next() {
@@ -68,7 +89,7 @@ public:
     }
 
 private:
-    enum class Phase { Preparing, WaitingForKey, Timing, Released, Painted };
+    enum class Phase { Waiting, Preparing, WaitingForKey, Timing, Released, Painted };
 
     // Every event of the program passes here first.
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -98,20 +119,22 @@ private:
     }
 
     void Record() {
+        phase_ = Phase::Waiting;
         if (sender_ > 0) waitpid(sender_, nullptr, 0);  // it has typed the key: gone, or nearly
         sender_ = 0;
         const double micros = static_cast<double>(lastPassEnd_ - start_) / 1000.0;
-        if (++done_ > Unmeasured) {
-            char text[32];
-            const auto end = std::to_chars(text, text + sizeof text, micros, std::chars_format::fixed, 1).ptr;
-            std::printf("%.*s\n", static_cast<int>(end - text), text);
-        }
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, micros, std::chars_format::fixed, 1).ptr;
+        std::printf(++done_ > Unmeasured ? "%.*s\n" : "# warm-up %.*s\n", static_cast<int>(end - text), text);
         if (done_ >= Unmeasured + options_.keystrokes) {
             std::fflush(stdout);
             QCoreApplication::exit(0);
             return;
         }
-        Next();
+        if (options_.paced)
+            std::fflush(stdout);  // for the runner, which waits for this line
+        else
+            Next();
     }
 
     QLineEdit& box_;
@@ -120,7 +143,7 @@ private:
     QElapsedTimer clock_;
     QTimer quiet_;
     QTimer keyTimeout_;
-    Phase phase_ = Phase::Preparing;
+    Phase phase_ = Phase::Waiting;
     qint64 start_ = 0;
     qint64 lastPassEnd_ = 0;
     int done_ = 0;
@@ -142,6 +165,7 @@ ProbeOptions ParseProbeOptions(const QStringList& arguments) {
         if (argument == QLatin1String("--state=end")) options.state = ListState::End;
         if (argument.startsWith(QLatin1String("--text="))) options.text = argument.mid(7);
         if (argument.startsWith(QLatin1String("--keystrokes="))) options.keystrokes = argument.mid(13).toInt();
+        if (argument == QLatin1String("--paced")) options.paced = true;
     }
     return options;
 }
@@ -170,6 +194,7 @@ void StartKeystrokeProbe(QLineEdit& box, QListWidget& list, const ProbeOptions& 
                                  .arg(rect(list.geometry()), rect(box.geometry()), list.font().toString())
                                  .arg(list.count());
         std::printf("%s\n", line.toUtf8().constData());
-        probe->Next();
+        std::fflush(stdout);
+        probe->Start();
     });
 }

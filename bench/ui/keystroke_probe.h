@@ -11,8 +11,12 @@
 // Before each keystroke the probe writes the text into the box (which runs no
 // search), scrolls the list to its top or its end and lets the program settle;
 // the key is End, which changes nothing in the box, so every release lists
-// the same names. bench/ui/keystroke_probe_run.py runs the window and the bare
-// list program interleaved and gives the ratios.
+// the same names. The first line, starting with "#", gives the window's and
+// its controls' pixels; the first few keystrokes warm the caches and are
+// reported on lines starting with "# warm-up". With --paced, each keystroke
+// waits for a line on standard input: bench/ui/keystroke_probe_run.py so runs
+// the window and the bare list program keystroke by keystroke in turn, and
+// gives the ratios.
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +32,7 @@ struct ProbeOptions {
     ListState state = ListState::Top;
     QString text;         // the box's text before each keystroke
     int keystrokes = 60;  // measured, after a few that are not
+    bool paced = false;   // each keystroke waits for a line on standard input
 };
 
 ProbeOptions ParseProbeOptions(const QStringList& arguments);

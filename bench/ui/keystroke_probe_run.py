@@ -2,64 +2,137 @@
 """Keystroke cost of the main window against the bare list program, end to end.
 
 Runs build/bench/ui/main_window_probe and build/bench/ui/bare_list_window
-(keystroke_probe.h) interleaved: in every round, each case runs once in each
-program, the program that goes first alternating from round to round. A case
-is the list's state before each keystroke (top, or scrolled to its end) and
-the search box's text ("" lists all 1251 names, "1" lists 75). The bare
-program is given the window's pixels, which the window's probe reports, and
-the run stops if the two report different controls.
+(keystroke_probe.h) side by side, each on an X server of its own (Xvfb with
+openbox), and interleaves them keystroke by keystroke: every keystroke of one
+program is followed by one of the other, the program that goes first
+alternating, so that whatever else the machine does in the meantime falls on
+both alike. A case is the list's state before each keystroke (top, or
+scrolled to its end) and the search box's text ("" lists all 1251 names, "1"
+lists 75); every round runs each case once, with both programs started anew
+and the two servers swapped from round to round. The bare program is given
+the window's pixels, which the window's probe reports, and the run stops if
+the two report different controls.
 
-Needs a display with a window manager, xdotool, and nothing else typing:
-    xvfb-run -a -s "-screen 0 1280x1024x24" sh -c \
-        'openbox & sleep 1; xdotool mousemove 0 0; bench/ui/keystroke_probe_run.py build'
+Needs Xvfb, openbox, wmctrl and xdotool; it starts its own servers:
+    bench/ui/keystroke_probe_run.py build --rounds 8
 
 Prints, per case, the median time of a keystroke in each program over all
 rounds and the window's median divided by the bare program's.
 """
 import argparse
+import os
 import statistics
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e"))
+from e2e_support import end_with_this_script, start_xvfb, stop, wait_for  # noqa: E402
+
 CASES = [("top", ""), ("end", ""), ("top", "1"), ("end", "1")]
+SCREEN = (1280, 1024)
+UNMEASURED = 5  # the probe's warm-up keystrokes, which it reports as "# warm-up"
 
 
-def run(command):
-    out = subprocess.run(command, capture_output=True, text=True, timeout=600)
-    if out.returncode != 0:
-        sys.exit(f"{command[0]} failed ({out.returncode}): {out.stderr.strip()}")
-    lines = out.stdout.splitlines()
-    geometry = next(line for line in lines if line.startswith("#"))
-    return geometry, [float(line) for line in lines if not line.startswith("#")]
+class Display:
+    """Xvfb with openbox, the pointer in a corner out of the way."""
+
+    def __init__(self, logs):
+        self.env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR")}
+        self.env["QT_QPA_PLATFORM"] = "xcb"
+        self.env["XDG_RUNTIME_DIR"] = os.path.join(logs, "runtime")
+        os.mkdir(self.env["XDG_RUNTIME_DIR"], 0o700)
+        self.processes = []
+        xvfb, self.env["DISPLAY"] = start_xvfb(SCREEN, os.path.join(logs, "xvfb.log"))
+        self.processes.append(xvfb)
+        with open(os.path.join(logs, "openbox.log"), "a") as log:
+            self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                                   stdout=subprocess.DEVNULL, stderr=log,
+                                                   preexec_fn=end_with_this_script))
+        wait_for("openbox", lambda: "Openbox" in self.run(["wmctrl", "-m"]))
+        self.run(["xdotool", "mousemove", "0", "0"])
+
+    def run(self, argv):
+        return subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=30).stdout
+
+    def start(self, argv):
+        return subprocess.Popen(argv, env=self.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+                                preexec_fn=end_with_this_script)
+
+    def stop(self):
+        stop(self.processes)
+
+
+def controls(geometry):
+    """The window's and its controls' pixels from a probe's first line."""
+    return [part for part in geometry.split()[1:] if part.split("=")[0] in ("--window", "--list", "--box")]
+
+
+def read_line(name, program):
+    line = program.stdout.readline()
+    if not line:
+        sys.exit(f"the {name} program ended early ({program.wait()})")
+    return line.strip()
+
+
+def run_case(displays, window_command, bare_command, keystrokes, geometry):
+    """One case: both programs started, then their keystrokes interleaved.
+    Gives each program's measured times."""
+    programs = {"window": displays[0].start(window_command), "bare": displays[1].start(bare_command)}
+    times = {"window": [], "bare": []}
+    try:
+        for name, program in programs.items():
+            reported = read_line(name, program)
+            if controls(reported) != controls(geometry):
+                sys.exit(f"the {name} differs from the window: {reported} / {geometry}")
+        for keystroke in range(UNMEASURED + keystrokes):
+            order = ["window", "bare"] if keystroke % 2 == 0 else ["bare", "window"]
+            for name in order:
+                programs[name].stdin.write("\n")
+                programs[name].stdin.flush()
+                line = read_line(name, programs[name])
+                if not line.startswith("#"):
+                    times[name].append(float(line))
+        for name, program in programs.items():
+            if program.wait(30) != 0:
+                sys.exit(f"the {name} program failed ({program.returncode})")
+    finally:
+        stop(list(programs.values()))
+    return times
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("build", type=Path, help="the build folder, such as build")
     parser.add_argument("--rounds", type=int, default=6)
-    parser.add_argument("--keystrokes", type=int, default=40, help="measured per program run")
+    parser.add_argument("--keystrokes", type=int, default=40, help="measured per program and case in a round")
     args = parser.parse_args()
     window_program = str(args.build / "bench/ui/main_window_probe")
     bare_program = str(args.build / "bench/ui/bare_list_window")
 
-    times = {(case, program): [] for case in CASES for program in ("window", "bare")}
-    geometry = None
-    for round_number in range(args.rounds):
-        for state, text in CASES:
-            options = [f"--state={state}", f"--text={text}", f"--keystrokes={args.keystrokes}"]
-            window_command = [window_program, *options]
-            order = ["window", "bare"] if round_number % 2 == 0 else ["bare", "window"]
-            if geometry is None:  # the window's pixels, before the bare program's first run
-                geometry, _ = run([window_program, "--keystrokes=1"])
-            places = [part for part in geometry.split()[1:] if part.split("=")[0] in ("--window", "--list", "--box")]
-            bare_command = [bare_program, "--probe", *options, *places]
-            for program in order:
-                reported, measured = run(window_command if program == "window" else bare_command)
-                if reported.split("--items")[0] != geometry.split("--items")[0]:
-                    sys.exit(f"the {program} differs from the window: {reported} / {geometry}")
-                times[((state, text), program)].extend(measured)
-        print(f"round {round_number + 1} of {args.rounds} done", file=sys.stderr)
+    with tempfile.TemporaryDirectory() as logs:
+        displays = []
+        try:
+            for name in ("a", "b"):
+                os.mkdir(os.path.join(logs, name))
+                displays.append(Display(os.path.join(logs, name)))
+            # The window's pixels, before the bare program's first run.
+            geometry = displays[0].run([window_program, "--keystrokes=1"]).splitlines()[0]
+            times = {(case, program): [] for case in CASES for program in ("window", "bare")}
+            for round_number in range(args.rounds):
+                pair = displays if round_number % 2 == 0 else displays[::-1]
+                for state, text in CASES:
+                    options = [f"--state={state}", f"--text={text}", f"--keystrokes={args.keystrokes}", "--paced"]
+                    measured = run_case(pair, [window_program, *options],
+                                        [bare_program, "--probe", *options, *controls(geometry)],
+                                        args.keystrokes, geometry)
+                    for program, values in measured.items():
+                        times[((state, text), program)].extend(values)
+                print(f"round {round_number + 1} of {args.rounds} done", file=sys.stderr)
+        finally:
+            for display in displays:
+                display.stop()
 
     print(geometry)
     print(f"{'list':5} {'text':5} {'window µs':>10} {'bare µs':>10} {'ratio':>6} {'n':>5}")

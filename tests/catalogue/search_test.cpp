@@ -23,6 +23,20 @@ Names Head(const Names& n, std::size_t k) {
     return Names(n.begin(), n.begin() + static_cast<Names::difference_type>(std::min(k, n.size())));
 }
 
+// The text with the letter case of each Latin and Cyrillic letter turned.
+std::u16string TurnedCase(std::u16string_view text) {
+    std::u16string out(text);
+    for (char16_t& c : out) {
+        if (UpperCase(c) != c)
+            c = UpperCase(c);
+        else if ((c >= u'A' && c <= u'Z') || (c >= u'А' && c <= u'Я'))
+            c = static_cast<char16_t>(c + (u'a' - u'A'));
+        else if (c == u'Ё')
+            c = u'ё';
+    }
+    return out;
+}
+
 std::u16string_view AtSearch(int position) {
     return MaterialCatalogue[SearchOrder[static_cast<std::size_t>(position - 1)]].name;
 }
@@ -176,6 +190,33 @@ TEST(ListMaterialsByPrefix, TextsLongerThanTheLongestNameListNothing) {
         std::u16string(63, u'А'), std::u16string(255, u'А'), std::u16string(10000, u'3'),
     };
     for (const std::u16string& text : texts) EXPECT_TRUE(Search(text).empty()) << text.size();
+}
+
+// Every beginning of every name, as it stands and in the other letter case,
+// lists what comparing the text with each name, unit by unit, in search order,
+// finds: the search compares the names' first units apart from the rest.
+TEST(ListMaterialsByPrefix, ListsWhatComparingEachNameFinds) {
+    auto compared = [](std::u16string_view text) {
+        Names found;
+        for (std::uint16_t index : SearchOrder) {
+            const std::u16string_view name = MaterialCatalogue[index].name;
+            if (name.size() >= text.size() && UpperCase(name.substr(0, text.size())) == UpperCase(text))
+                found.push_back(name);
+        }
+        return found;
+    };
+    int searched = 0;
+    for (const Material& m : MaterialCatalogue) {
+        for (std::size_t length = 1; length <= m.name.size(); ++length) {
+            if (length > 7 && length < m.name.size()) continue;  // the first units, and the whole name
+            const std::u16string_view text = m.name.substr(0, length);
+            for (const std::u16string& typed : {std::u16string(text), TurnedCase(text)}) {
+                ASSERT_EQ(Search(typed), compared(typed)) << U8(typed);
+                ++searched;
+            }
+        }
+    }
+    EXPECT_GT(searched, 10000);
 }
 
 TEST(ListMaterialsByPrefix, OnlyAppends) {
