@@ -8,12 +8,14 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include "catalogue/search.h"
 #include "ui/platform/event_hook.h"
@@ -25,6 +27,24 @@ constexpr int Unmeasured = 5;       // keystrokes first, to warm the caches
 constexpr int SettleMs = 40;        // before each keystroke
 constexpr int QuietMs = 40;         // no event for this long: the loop has gone idle
 constexpr int KeyTimeoutMs = 3000;  // no key by then: the window has no focus
+constexpr xcb_keysym_t EndKeysym = 0xff57;
+
+// The keycode that types `keysym` on the display, or 0.
+xcb_keycode_t KeycodeOf(xcb_connection_t* connection, xcb_keysym_t keysym) {
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
+        connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, static_cast<std::uint8_t>(count)),
+        nullptr);
+    if (mapping == nullptr) return 0;
+    const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping);
+    const int perKeycode = mapping->keysyms_per_keycode;
+    xcb_keycode_t found = 0;
+    for (int i = 0; i < count * perKeycode && found == 0; ++i)
+        if (keysyms[i] == keysym) found = static_cast<xcb_keycode_t>(setup->min_keycode + i / perKeycode);
+    std::free(mapping);
+    return found;
+}
 
 // One keystroke at a time: prepare, send the key, watch until idle, record.
 class Probe : public QObject {
@@ -105,23 +125,25 @@ private:
         return false;
     }
 
-    // Has xdotool type End. posix_spawn starts it without copying the
-    // program's memory map: after a fork, every page that the program writes
-    // would first take a page fault, and the timed keystroke would pay for
-    // them in proportion to the memory it touches.
+    // Types End through the X server's XTest extension, as xdotool does:
+    // the press and the release go out together, so that the time measured
+    // is the program's and not that of a process that sends them one by one.
     void SendEndKey() {
-        static char xdotool[] = "xdotool", key[] = "key", delay[] = "--delay", zero[] = "0", end[] = "End";
-        char* arguments[] = {xdotool, key, delay, zero, end, nullptr};
-        if (posix_spawnp(&sender_, xdotool, nullptr, nullptr, arguments, environ) != 0) {
-            std::fputs("cannot start xdotool\n", stderr);
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+        if (end_ == 0 && connection != nullptr) end_ = KeycodeOf(connection, EndKeysym);
+        if (end_ == 0) {
+            std::fputs("no End key to type: the probe needs an X display\n", stderr);
             QCoreApplication::exit(2);
+            return;
         }
+        xcb_test_fake_input(connection, XCB_KEY_PRESS, end_, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(connection, XCB_KEY_RELEASE, end_, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(connection);
     }
 
     void Record() {
         phase_ = Phase::Waiting;
-        if (sender_ > 0) waitpid(sender_, nullptr, 0);  // it has typed the key: gone, or nearly
-        sender_ = 0;
         const double micros = static_cast<double>(lastPassEnd_ - start_) / 1000.0;
         char text[32];
         const auto end = std::to_chars(text, text + sizeof text, micros, std::chars_format::fixed, 1).ptr;
@@ -147,7 +169,7 @@ private:
     qint64 start_ = 0;
     qint64 lastPassEnd_ = 0;
     int done_ = 0;
-    pid_t sender_ = 0;
+    xcb_keycode_t end_ = 0;  // End's keycode, once looked up
 };
 
 }  // namespace

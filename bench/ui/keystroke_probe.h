@@ -2,8 +2,9 @@
 // Times keystrokes in a search box end to end, inside the program that shows
 // it: from the key press's arrival in the program to the moment the event
 // loop goes idle after the list has repainted for the key's release. The keys
-// come through the window system (xdotool), as typed keys do, so the program
-// must run on a display with a window manager that gives its window the focus.
+// come through the X server (its XTest extension, which xdotool uses too), as
+// typed keys do, so the program must run on an X display with a window manager
+// that gives its window the focus.
 //
 //   const ProbeOptions options = ParseProbeOptions(app.arguments());  // --state=end --text=АЛ --keystrokes=60
 //   StartKeystrokeProbe(*searchBox, *list, options);                   // prints one time per line, then quits
