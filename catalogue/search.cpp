@@ -40,8 +40,8 @@ const std::array<std::u16string_view, MaterialCount> NamesInSearchOrder = [] {
 }();
 
 // Every name's length and first units, upper-cased, in search order side by
-// side: every keystroke compares them all, while the names themselves lie
-// scattered through the catalogue and are read only where these match.
+// side: a search compares these, while the names themselves lie scattered
+// through the catalogue and are read only where these match.
 constexpr std::size_t StartUnits = 4;
 struct NameStart {
     std::array<char16_t, StartUnits> upper{};  // 0 beyond the name's end
@@ -58,18 +58,45 @@ const std::array<NameStart, MaterialCount> NameStarts = [] {
     return starts;
 }();
 
+// The positions in search order, ordered by their name's first unit,
+// upper-cased, and then by position: the names that begin with a text's first
+// unit stand together, in search order.
+struct FirstUnit {
+    char16_t unit;
+    std::uint16_t position;
+    friend bool operator<(const FirstUnit& a, const FirstUnit& b) {
+        return a.unit != b.unit ? a.unit < b.unit : a.position < b.position;
+    }
+};
+
+const std::array<FirstUnit, MaterialCount> ByFirstUnit = [] {
+    std::array<FirstUnit, MaterialCount> entries{};
+    for (std::size_t p = 0; p < entries.size(); ++p)
+        entries[p] = {NameStarts[p].upper[0], static_cast<std::uint16_t>(p)};
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}();
+
 void SearchSpan(std::u16string_view text, int from, int to, NameList& names) {
     if (text.size() >= SearchTextLimit) return;
+    if (text.empty()) {  // every name begins with it
+        for (int p = from; p < to; ++p) names.push_back(NamesInSearchOrder[static_cast<std::size_t>(p)]);
+        return;
+    }
     const std::size_t prefixLength = text.size();
     const std::size_t startLength = std::min(prefixLength, StartUnits);
     const std::u16string wanted = UpperCase(text);
-    for (int p = from; p < to; ++p) {
-        const NameStart& start = NameStarts[static_cast<std::size_t>(p)];
+    // Only the names of the span that begin with the text's first unit.
+    const auto first = std::lower_bound(ByFirstUnit.begin(), ByFirstUnit.end(),
+                                        FirstUnit{wanted[0], static_cast<std::uint16_t>(from)});
+    const auto last = std::lower_bound(first, ByFirstUnit.end(), FirstUnit{wanted[0], static_cast<std::uint16_t>(to)});
+    for (auto entry = first; entry != last; ++entry) {
+        const NameStart& start = NameStarts[entry->position];
         if (start.size < prefixLength) continue;  // too short to begin with the text
         bool equal = true;
-        for (std::size_t i = 0; equal && i < startLength; ++i) equal = start.upper[i] == wanted[i];
+        for (std::size_t i = 1; equal && i < startLength; ++i) equal = start.upper[i] == wanted[i];
         if (!equal) continue;
-        const std::u16string_view name = NamesInSearchOrder[static_cast<std::size_t>(p)];
+        const std::u16string_view name = NamesInSearchOrder[entry->position];
         for (std::size_t i = startLength; equal && i < prefixLength; ++i) equal = UpperCase(name[i]) == wanted[i];
         if (equal) names.push_back(name);
     }

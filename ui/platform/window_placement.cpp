@@ -11,6 +11,7 @@
 #include <xcb/xcb.h>
 
 #include "ui/platform/window_frame.h"
+#include "ui/platform/x11_connection.h"
 
 namespace ui {
 namespace {
@@ -43,6 +44,7 @@ public:
         if (handle == nullptr) return;
         handle_ = handle;
         handle->installEventFilter(this);
+        if (xcb_connection_t* x11 = X11Connection()) userTime_ = X11Atom(x11, "_NET_WM_USER_TIME");
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
@@ -60,13 +62,14 @@ protected:
     }
 
     // A property of the window changed: the frame's, perhaps. Qt learns of it
-    // from the same event, after this filter, so the frame is read later.
+    // from the same event, after this filter, so the frame is read later. The
+    // user time, which Qt sets on every key press and click, is no frame's.
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t" || !handle_) return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
         const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-        if (property->window == handle_->winId())
+        if (property->window == handle_->winId() && property->atom != userTime_)
             QMetaObject::invokeMethod(this, &Placement::PlaceAgain, Qt::QueuedConnection);
         return false;
     }
@@ -109,6 +112,7 @@ private:
     QMargins frame_;
     QRect placed_;
     bool exposed_ = false;
+    xcb_atom_t userTime_ = XCB_ATOM_NONE;
 };
 
 }  // namespace
