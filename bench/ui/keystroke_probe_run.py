@@ -69,6 +69,12 @@ def controls(geometry):
     return [part for part in geometry.split()[1:] if part.split("=")[0] in ("--window", "--list", "--box")]
 
 
+def same_controls(reported, geometry):
+    """Both lines give the same pixels and the same list font (the number of
+    items may differ)."""
+    return reported.split(" --items")[0] == geometry.split(" --items")[0]
+
+
 def read_line(name, program):
     line = program.stdout.readline()
     if not line:
@@ -84,7 +90,7 @@ def run_case(displays, window_command, bare_command, keystrokes, geometry):
     try:
         for name, program in programs.items():
             reported = read_line(name, program)
-            if controls(reported) != controls(geometry):
+            if not same_controls(reported, geometry):
                 sys.exit(f"the {name} differs from the window: {reported} / {geometry}")
         for keystroke in range(UNMEASURED + keystrokes):
             order = ["window", "bare"] if keystroke % 2 == 0 else ["bare", "window"]
