@@ -39,43 +39,40 @@ const std::array<std::u16string_view, MaterialCount> NamesInSearchOrder = [] {
     return names;
 }();
 
-// Every name's length and first units, upper-cased, in search order side by
-// side: a search compares these, while the names themselves lie scattered
-// through the catalogue and are read only where these match.
+// Every name with its position in search order and its first units,
+// upper-cased, ordered by the first unit and then by position: the names that
+// begin with a text's first unit stand together, in search order, and a
+// search reads only them, side by side, without reaching into the catalogue
+// for the letters it compares first.
 constexpr std::size_t StartUnits = 4;
 struct NameStart {
+    std::u16string_view name;
+    std::uint16_t position = 0;
     std::array<char16_t, StartUnits> upper{};  // 0 beyond the name's end
-    std::uint16_t size = 0;                    // no name is longer than 62 units
+    friend bool operator<(const NameStart& a, const NameStart& b) {
+        return a.upper[0] != b.upper[0] ? a.upper[0] < b.upper[0] : a.position < b.position;
+    }
 };
 
-const std::array<NameStart, MaterialCount> NameStarts = [] {
+const std::array<NameStart, MaterialCount> ByFirstUnit = [] {
     std::array<NameStart, MaterialCount> starts{};
     for (std::size_t p = 0; p < starts.size(); ++p) {
-        const std::u16string_view name = NamesInSearchOrder[p];
-        starts[p].size = static_cast<std::uint16_t>(name.size());
-        for (std::size_t i = 0; i < StartUnits && i < name.size(); ++i) starts[p].upper[i] = UpperCase(name[i]);
+        NameStart& start = starts[p];
+        start.name = NamesInSearchOrder[p];
+        start.position = static_cast<std::uint16_t>(p);
+        for (std::size_t i = 0; i < StartUnits && i < start.name.size(); ++i) start.upper[i] = UpperCase(start.name[i]);
     }
+    std::sort(starts.begin(), starts.end());
     return starts;
 }();
 
-// The positions in search order, ordered by their name's first unit,
-// upper-cased, and then by position: the names that begin with a text's first
-// unit stand together, in search order.
-struct FirstUnit {
-    char16_t unit;
-    std::uint16_t position;
-    friend bool operator<(const FirstUnit& a, const FirstUnit& b) {
-        return a.unit != b.unit ? a.unit < b.unit : a.position < b.position;
-    }
-};
-
-const std::array<FirstUnit, MaterialCount> ByFirstUnit = [] {
-    std::array<FirstUnit, MaterialCount> entries{};
-    for (std::size_t p = 0; p < entries.size(); ++p)
-        entries[p] = {NameStarts[p].upper[0], static_cast<std::uint16_t>(p)};
-    std::sort(entries.begin(), entries.end());
-    return entries;
-}();
+// Where the names that begin with `unit` from position `position` on start.
+NameStart Bound(char16_t unit, int position) {
+    NameStart bound;
+    bound.upper[0] = unit;
+    bound.position = static_cast<std::uint16_t>(position);
+    return bound;
+}
 
 void SearchSpan(std::u16string_view text, int from, int to, NameList& names) {
     if (text.size() >= SearchTextLimit) return;
@@ -87,16 +84,13 @@ void SearchSpan(std::u16string_view text, int from, int to, NameList& names) {
     const std::size_t startLength = std::min(prefixLength, StartUnits);
     const std::u16string wanted = UpperCase(text);
     // Only the names of the span that begin with the text's first unit.
-    const auto first = std::lower_bound(ByFirstUnit.begin(), ByFirstUnit.end(),
-                                        FirstUnit{wanted[0], static_cast<std::uint16_t>(from)});
-    const auto last = std::lower_bound(first, ByFirstUnit.end(), FirstUnit{wanted[0], static_cast<std::uint16_t>(to)});
-    for (auto entry = first; entry != last; ++entry) {
-        const NameStart& start = NameStarts[entry->position];
-        if (start.size < prefixLength) continue;  // too short to begin with the text
+    const auto first = std::lower_bound(ByFirstUnit.begin(), ByFirstUnit.end(), Bound(wanted[0], from));
+    const auto last = std::lower_bound(first, ByFirstUnit.end(), Bound(wanted[0], to));
+    for (auto start = first; start != last; ++start) {
+        const std::u16string_view name = start->name;
+        if (name.size() < prefixLength) continue;  // too short to begin with the text
         bool equal = true;
-        for (std::size_t i = 1; equal && i < startLength; ++i) equal = start.upper[i] == wanted[i];
-        if (!equal) continue;
-        const std::u16string_view name = NamesInSearchOrder[entry->position];
+        for (std::size_t i = 1; equal && i < startLength; ++i) equal = start->upper[i] == wanted[i];
         for (std::size_t i = startLength; equal && i < prefixLength; ++i) equal = UpperCase(name[i]) == wanted[i];
         if (equal) names.push_back(name);
     }
