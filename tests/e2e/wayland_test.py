@@ -77,6 +77,10 @@ class Desktop:
                     if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM")}
         self.env.update(XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_CACHE_HOME=os.path.join(home, "cache"),
                         XDG_RUNTIME_DIR=os.path.join(home, "runtime"), WAYLAND_DISPLAY="wayland-e2e")
+        # No fading in at start-up or out on closing: a screenshot taken while
+        # weston fades would make a wrong empty desktop to compare with.
+        with open(os.path.join(home, "config", "weston.ini"), "w") as ini:
+            ini.write("[shell]\nstartup-animation=none\nclose-animation=none\n")
         self.processes = []
         self.empty = None
 
