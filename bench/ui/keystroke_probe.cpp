@@ -14,12 +14,12 @@
 #include <vector>
 
 #include <unistd.h>
-#include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
 #include "catalogue/search.h"
 #include "ui/platform/event_hook.h"
 #include "ui/platform/utf16_text.h"
+#include "ui/platform/x11_connection.h"
 
 namespace {
 
@@ -129,8 +129,7 @@ private:
     // the press and the release go out together, so that the time measured
     // is the program's and not that of a process that sends them one by one.
     void SendEndKey() {
-        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+        xcb_connection_t* connection = ui::X11Connection();
         if (end_ == 0 && connection != nullptr) end_ = KeycodeOf(connection, EndKeysym);
         if (end_ == 0) {
             std::fputs("no End key to type: the probe needs an X display\n", stderr);
@@ -147,7 +146,7 @@ private:
         const double micros = static_cast<double>(lastPassEnd_ - start_) / 1000.0;
         char text[32];
         const auto end = std::to_chars(text, text + sizeof text, micros, std::chars_format::fixed, 1).ptr;
-        std::printf(++done_ > Unmeasured ? "%.*s\n" : "# warm-up %.*s\n", static_cast<int>(end - text), text);
+        std::printf("%s%.*s\n", ++done_ > Unmeasured ? "" : "# warm-up ", static_cast<int>(end - text), text);
         if (done_ >= Unmeasured + options_.keystrokes) {
             std::fflush(stdout);
             QCoreApplication::exit(0);
