@@ -54,6 +54,19 @@ void MoveOver(QListWidget& list, QPoint at, Qt::MouseButtons buttons = Qt::NoBut
     QApplication::sendEvent(list.viewport(), &move);
 }
 
+// How many of `parts`, each repainted alone over a magenta ground, differ
+// from the same pixels of `whole`, a whole repaint of the window.
+int PartsRepaintedDifferently(QWidget& window, const QImage& whole, const std::vector<QRect>& parts) {
+    int differing = 0;
+    for (const QRect& part : parts) {
+        QImage painted = whole.copy();
+        painted.fill(Qt::magenta);
+        window.render(&painted, part.topLeft(), QRegion(part));
+        if (painted.copy(part) != whole.copy(part)) ++differing;
+    }
+    return differing;
+}
+
 using MainWindow = MainWindowTest;
 
 TEST_F(MainWindow, StartsWithTheWholeCatalogueListed) {
@@ -508,14 +521,7 @@ TEST_F(MainWindow, LabelsRepaintedInStripsGiveTheWholePicture) {
             strips.emplace_back(x, around.top(), 2, around.height());
         for (int y = around.top(); y <= around.bottom(); y += 2)
             strips.emplace_back(around.left(), y, around.width(), 2);
-        int differing = 0;
-        for (const QRect& strip : strips) {
-            QImage part = whole.copy();
-            part.fill(Qt::magenta);
-            w.render(&part, strip.topLeft(), QRegion(strip));
-            if (part.copy(strip) != whole.copy(strip)) ++differing;
-        }
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(PartsRepaintedDifferently(w, whole, strips), 0);
     }
 }
 
@@ -526,15 +532,9 @@ TEST_F(MainWindow, BackgroundRepaintedRowByRowGivesTheWholePicture) {
     Форма1& w = Open();
     QImage whole(w.size(), QImage::Format_ARGB32_Premultiplied);
     w.render(&whole);
-    int differing = 0;
-    for (int y = 0; y < w.height(); ++y) {
-        const QRect row(0, y, w.width(), 1);
-        QImage part = whole.copy();
-        part.fill(Qt::magenta);
-        w.render(&part, row.topLeft(), QRegion(row));
-        if (part.copy(row) != whole.copy(row)) ++differing;
-    }
-    EXPECT_EQ(differing, 0);
+    std::vector<QRect> rows;
+    for (int y = 0; y < w.height(); ++y) rows.emplace_back(0, y, w.width(), 1);
+    EXPECT_EQ(PartsRepaintedDifferently(w, whole, rows), 0);
 }
 
 TEST_F(MainWindow, QuestionButtonRunsTheAboutWindowHook) {
