@@ -13,7 +13,8 @@ and the two servers swapped from round to round. The bare program is given
 the window's pixels, which the window's probe reports, and the run stops if
 the two report different controls.
 
-Needs Xvfb, openbox, wmctrl and xdotool; it starts its own servers:
+Needs Xvfb, openbox, wmctrl, xprop and xdotool; it starts its own servers, as the
+end-to-end desktop tests do:
     bench/ui/keystroke_probe_run.py build --rounds 8
 
 Prints, per case, the median time of a keystroke in each program over all
@@ -27,41 +28,27 @@ import sys
 import tempfile
 from pathlib import Path
 
+# The end-to-end tests' desktop: Xvfb on a free display with a window manager.
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e"))
-from e2e_support import end_with_this_script, start_xvfb, stop, wait_for  # noqa: E402
+from desktop_test import Desktop  # noqa: E402
+from e2e_support import end_with_this_script, stop  # noqa: E402
 
 CASES = [("top", ""), ("end", ""), ("top", "1"), ("end", "1")]
-SCREEN = (1280, 1024)
 UNMEASURED = 5  # the probe's warm-up keystrokes, which it reports as "# warm-up"
 
 
-class Display:
+def start_openbox_desktop(home):
     """Xvfb with openbox, the pointer in a corner out of the way."""
+    desktop = Desktop(home, "openbox")
+    desktop.start()
+    desktop.run(["xdotool", "mousemove", "0", "0"])
+    return desktop
 
-    def __init__(self, logs):
-        self.env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR")}
-        self.env["QT_QPA_PLATFORM"] = "xcb"
-        self.env["XDG_RUNTIME_DIR"] = os.path.join(logs, "runtime")
-        os.mkdir(self.env["XDG_RUNTIME_DIR"], 0o700)
-        self.processes = []
-        xvfb, self.env["DISPLAY"] = start_xvfb(SCREEN, os.path.join(logs, "xvfb.log"))
-        self.processes.append(xvfb)
-        with open(os.path.join(logs, "openbox.log"), "a") as log:
-            self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                                   stdout=subprocess.DEVNULL, stderr=log,
-                                                   preexec_fn=end_with_this_script))
-        wait_for("openbox", lambda: "Openbox" in self.run(["wmctrl", "-m"]))
-        self.run(["xdotool", "mousemove", "0", "0"])
 
-    def run(self, argv):
-        return subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=30).stdout
-
-    def start(self, argv):
-        return subprocess.Popen(argv, env=self.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
-                                preexec_fn=end_with_this_script)
-
-    def stop(self):
-        stop(self.processes)
+def start_probe(desktop, argv):
+    """A probe program on the desktop, paced through its standard input."""
+    return subprocess.Popen(argv, env=desktop.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+                            preexec_fn=end_with_this_script)
 
 
 def controls(geometry):
@@ -85,7 +72,7 @@ def read_line(name, program):
 def run_case(displays, window_command, bare_command, keystrokes, geometry):
     """One case: both programs started, then their keystrokes interleaved.
     Gives each program's measured times."""
-    programs = {"window": displays[0].start(window_command), "bare": displays[1].start(bare_command)}
+    programs = {"window": start_probe(displays[0], window_command), "bare": start_probe(displays[1], bare_command)}
     times = {"window": [], "bare": []}
     try:
         for name, program in programs.items():
@@ -122,7 +109,7 @@ def main():
         try:
             for name in ("a", "b"):
                 os.mkdir(os.path.join(logs, name))
-                displays.append(Display(os.path.join(logs, name)))
+                displays.append(start_openbox_desktop(os.path.join(logs, name)))
             # The window's pixels, before the bare program's first run.
             geometry = displays[0].run([window_program, "--keystrokes=1"]).splitlines()[0]
             times = {(case, program): [] for case in CASES for program in ("window", "bare")}
