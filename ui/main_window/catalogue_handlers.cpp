@@ -55,6 +55,12 @@ void Empty(Control& control) {
     if (!control.text().isEmpty()) control.clear();
 }
 
+// Writes a text into a box that does not hold it already: a box lays its text
+// out again on every write, even of the text it has, hidden or not.
+void Write(QLineEdit& box, const QString& text) {
+    if (box.text() != text) box.setText(text);
+}
+
 }  // namespace
 
 void Форма1::ChooseGroup() {
@@ -96,5 +102,5 @@ void Форма1::RunSearch() {
     // No density, no caption, and the group filter back to all groups.
     Empty(*Текст3);
     Empty(*Текст4);
-    Текст5->setText(QStringLiteral("0"));
+    Write(*Текст5, QStringLiteral("0"));
 }

@@ -44,8 +44,9 @@ float Factor(const QWidget& c, Edge edge) { return Horizontal(edge) ? TwipsPerPi
 
 }  // namespace
 
-float ControlTwips(const QWidget& control, Edge edge) {
-    const float tpp = Factor(control, edge);
+float ControlTwips(const QWidget& control, Edge edge) { return ControlTwips(control, edge, Factor(control, edge)); }
+
+float ControlTwips(const QWidget& control, Edge edge, float tpp) {
     const int px = PixelsOf(control, edge);
     if (const RememberedTwips* record = Recall(control)) {
         if (const std::optional<float> twips = Remembered(*record, edge); twips && TwipsToPixels(*twips, tpp) == px)

@@ -18,6 +18,9 @@ namespace ui {
 enum class Edge { Left, Top, Width, Height };
 
 float ControlTwips(const QWidget& control, Edge edge);
+// The same with the control's TwipsPerPixelX (Left, Width) or TwipsPerPixelY
+// (Top, Height) at hand, as painting has it.
+float ControlTwips(const QWidget& control, Edge edge, float twipsPerPixel);
 bool SetControlTwips(QWidget& control, Edge edge, float twips);
 
 // Design placement: all four at once (each as by SetControlTwips).

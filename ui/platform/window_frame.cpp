@@ -15,9 +15,8 @@
 namespace ui {
 namespace {
 
-float Outer(const QWidget& w, bool horizontal) {
+float Outer(const QWidget& w, bool horizontal, float tpp) {
     const FrameSize frame = FrameOf(w);
-    const float tpp = horizontal ? TwipsPerPixelX(w) : TwipsPerPixelY(w);
     const int px = horizontal ? w.width() + frame.width : w.height() + frame.height;
     if (const RememberedTwips* record = Recall(w)) {
         const std::optional<float> twips = horizontal ? record->outerWidth : record->outerHeight;
@@ -56,8 +55,10 @@ FrameSize FrameOf(const QWidget& window) {
     return FramedWindowFrame;
 }
 
-float OuterWidthTwips(const QWidget& window) { return Outer(window, true); }
-float OuterHeightTwips(const QWidget& window) { return Outer(window, false); }
+float OuterWidthTwips(const QWidget& window) { return Outer(window, true, TwipsPerPixelX(window)); }
+float OuterHeightTwips(const QWidget& window) { return Outer(window, false, TwipsPerPixelY(window)); }
+float OuterWidthTwips(const QWidget& window, float twipsPerPixelX) { return Outer(window, true, twipsPerPixelX); }
+float OuterHeightTwips(const QWidget& window, float twipsPerPixelY) { return Outer(window, false, twipsPerPixelY); }
 bool SetOuterWidthTwips(QWidget& window, float twips) { return SetOuter(window, twips, true); }
 bool SetOuterHeightTwips(QWidget& window, float twips) { return SetOuter(window, twips, false); }
 

@@ -36,6 +36,11 @@ FrameSize FrameOf(const QWidget& window);
 
 float OuterWidthTwips(const QWidget& window);
 float OuterHeightTwips(const QWidget& window);
+// The same with the window's TwipsPerPixelX or TwipsPerPixelY at hand, as
+// painting has it: finding the window's screen for them again costs more
+// than the rest of the reading.
+float OuterWidthTwips(const QWidget& window, float twipsPerPixelX);
+float OuterHeightTwips(const QWidget& window, float twipsPerPixelY);
 bool SetOuterWidthTwips(QWidget& window, float twips);
 bool SetOuterHeightTwips(QWidget& window, float twips);
 

@@ -10,28 +10,20 @@
 
 namespace ui {
 
-void PaintTiledBackground(float tileWidth, float tileHeight, const std::function<float()>& outerWidth,
-                          const std::function<float()>& outerHeight,
-                          const std::function<void(float, float, float, float)>& drawTile) {
-    if (!(tileWidth > 0.0f) || !(tileHeight > 0.0f)) return;  // a tile of no size covers nothing
-    for (float y = 0.0f; y < outerHeight(); y += tileHeight) {
-        for (float x = 0.0f; x < outerWidth(); x += tileWidth) drawTile(x, y, tileWidth, tileHeight);
-    }
-}
-
 void PaintTiledBackground(QPainter& painter, const QWidget& window, const ImageControl& picture1, const QRect& dirty) {
+    // The twips per pixel are read once: the window and its picture share a
+    // screen. Drawing does not resize the window: its outer size is read once.
     const float tppX = TwipsPerPixelX(window);
     const float tppY = TwipsPerPixelY(window);
-    // Drawing does not resize the window: its outer size is read once.
-    const float outerWidth = OuterWidthTwips(window);
-    const float outerHeight = OuterHeightTwips(window);
+    const float outerWidth = OuterWidthTwips(window, tppX);
+    const float outerHeight = OuterHeightTwips(window, tppY);
     // Tiles come row by row: those of a row that lies wholly above or below
     // the dirty part are passed over without working out their pixels.
     float rowY = -1.0f;
     bool rowMissesDirty = false;
     PaintTiledBackground(
-        ControlTwips(picture1, Edge::Width), ControlTwips(picture1, Edge::Height), [outerWidth] { return outerWidth; },
-        [outerHeight] { return outerHeight; },
+        ControlTwips(picture1, Edge::Width, tppX), ControlTwips(picture1, Edge::Height, tppY),
+        [outerWidth] { return outerWidth; }, [outerHeight] { return outerHeight; },
         [&](float x, float y, float w, float h) {
             if (dirty.isValid() && y != rowY) {
                 rowY = y;

@@ -14,8 +14,6 @@
 //
 // The second form is the tiling itself, with the drawing handed in: the tile
 // size is read once, the outer width and height before every test.
-#include <functional>
-
 #include <QRect>
 
 class QPainter;
@@ -28,8 +26,15 @@ class ImageControl;
 void PaintTiledBackground(QPainter& painter, const QWidget& window, const ImageControl& picture1,
                           const QRect& dirty = QRect());
 
-void PaintTiledBackground(float tileWidth, float tileHeight, const std::function<float()>& outerWidth,
-                          const std::function<float()>& outerHeight,
-                          const std::function<void(float x, float y, float w, float h)>& drawTile);
+// outerWidth() and outerHeight() give floats; drawTile(x, y, w, h) draws one
+// tile. Inline, so that a paint that passes over most tiles stays cheap.
+template <typename OuterWidth, typename OuterHeight, typename DrawTile>
+void PaintTiledBackground(float tileWidth, float tileHeight, OuterWidth&& outerWidth, OuterHeight&& outerHeight,
+                          DrawTile&& drawTile) {
+    if (!(tileWidth > 0.0f) || !(tileHeight > 0.0f)) return;  // a tile of no size covers nothing
+    for (float y = 0.0f; y < outerHeight(); y += tileHeight) {
+        for (float x = 0.0f; x < outerWidth(); x += tileWidth) drawTile(x, y, tileWidth, tileHeight);
+    }
+}
 
 }  // namespace ui
