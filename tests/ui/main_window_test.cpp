@@ -525,6 +525,36 @@ TEST_F(MainWindow, LabelsRepaintedInStripsGiveTheWholePicture) {
     }
 }
 
+// The captions that keep their texts are clipped to them: a repaint beneath
+// the search box's caret, which lies over Метка2 beside its text, does not
+// reach the label, and the clips cut off none of the labels' pixels.
+TEST_F(MainWindow, KeptCaptionsAreClippedToTheirTextAlone) {
+    Форма1& w = Open();
+    QLabel& label = *w.controls().Метка2;
+    const QRect box = w.controls().Текст1->geometry();
+    const QRect caret(box.left(), box.top() + 4, 8, box.height() - 4);  // the caret at the start of the box
+    ASSERT_TRUE(label.geometry().intersects(caret));
+    int labelPaints = 0;
+    new ui::EventHook(label, [&](QEvent* e) {
+        labelPaints += e->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    });
+    w.repaint(caret);
+    EXPECT_EQ(labelPaints, 0);
+    w.repaint(label.geometry());
+    EXPECT_EQ(labelPaints, 1);
+
+    QImage clipped(w.size(), QImage::Format_ARGB32_Premultiplied);
+    w.render(&clipped);
+    for (QLabel* kept : {w.controls().Метка1, w.controls().Метка2, w.controls().Метка3}) {
+        EXPECT_FALSE(kept->mask().isEmpty());
+        kept->clearMask();
+    }
+    QImage whole(w.size(), QImage::Format_ARGB32_Premultiplied);
+    w.render(&whole);
+    EXPECT_EQ(clipped, whole);
+}
+
 // The background skips the rows of tiles that lie outside the part to repaint:
 // a repaint of any one row of pixels, on a tile's edge or within it, gives the
 // pixels of a whole repaint.

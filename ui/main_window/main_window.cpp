@@ -62,12 +62,18 @@ QLineEdit* TextBox(QWidget* parent, const char16_t* text) {
     return box;
 }
 
-QLabel* Label(QWidget* parent, const char16_t* caption) {
+// Whether a label keeps the caption it is made with.
+enum class Caption { Changes, Kept };
+
+QLabel* Label(QWidget* parent, const char16_t* caption, Caption kind = Caption::Changes) {
     auto* label = new ui::TextLabel(QString::fromUtf16(caption), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setAutoFillBackground(false);  // the tiles show through
+    // A kept caption is clipped to its text: the search box's caret, which
+    // every key press redraws, lies over Метка2 beside its text.
+    if (kind == Caption::Kept) label->ClipToText();
     return label;
 }
 
@@ -139,16 +145,16 @@ void Форма1::CreateControls() {
     Текст4 = Label(this, u"Текст4");
     ui::PlaceControl(*Текст4, 5280, 480, 3255, 495);
 
-    Метка3 = Label(this, u"Выберите группу или ...");
+    Метка3 = Label(this, u"Выберите группу или ...", Caption::Kept);
     ui::PlaceControl(*Метка3, 120, 120, 4335, 255);
     SetColour(*Метка3, QPalette::WindowText, Navy);
 
-    Метка2 = Label(this, u"... введите начальные        буквы (цифры)  материала");
+    Метка2 = Label(this, u"... введите начальные        буквы (цифры)  материала", Caption::Kept);
     ui::PlaceControl(*Метка2, 5280, 120, 2775, 495);
     SetColour(*Метка2, QPalette::WindowText, Maroon);
     Метка2->setFont(WideBlankFont(font()));
 
-    Метка1 = Label(this, u"Тарвелина");
+    Метка1 = Label(this, u"Тарвелина", Caption::Kept);
     ui::PlaceControl(*Метка1, 120, 4440, 2055, 375);
     SetColour(*Метка1, QPalette::WindowText, Red);
     Метка1->setFont(DesignFont(13.5, true));

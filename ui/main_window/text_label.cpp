@@ -1,16 +1,51 @@
 #include "ui/main_window/text_label.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <algorithm>
 
 namespace ui {
 
+void TextLabel::ClipToText() {
+    clipped_ = true;
+    UpdateClip();
+}
+
+bool TextLabel::TextOnly() const {
+    return frameShape() == QFrame::NoFrame && !autoFillBackground() && textFormat() == Qt::PlainText &&
+           pixmap().isNull() && margin() == 0 && indent() <= 0;
+}
+
 void TextLabel::paintEvent(QPaintEvent* event) {
-    // Only the text is drawn: no frame, no background, no picture.
-    const bool textOnly = frameShape() == QFrame::NoFrame && !autoFillBackground() && textFormat() == Qt::PlainText &&
-                          pixmap().isNull() && margin() == 0 && indent() <= 0;
-    if (textOnly && !event->region().intersects(InkRect())) return;
+    if (clipped_ && UpdateClip()) {
+        // The text has changed under the clip: what this paint may not reach
+        // is painted in the next.
+        update();
+    }
+    if (TextOnly() && !event->region().intersects(InkRect())) return;
     QLabel::paintEvent(event);
+}
+
+void TextLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    if (clipped_) UpdateClip();
+}
+
+void TextLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (clipped_ && (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange)) UpdateClip();
+}
+
+bool TextLabel::UpdateClip() {
+    // A label that draws more than text, or no text, is left whole.
+    const QRect clip = TextOnly() && !text().isEmpty() ? InkRect() & rect() : QRect();
+    if (clip == clip_) return false;
+    clip_ = clip;
+    if (clip_.isEmpty())
+        clearMask();
+    else
+        setMask(clip_);
+    return true;
 }
 
 QRect TextLabel::InkRect() {

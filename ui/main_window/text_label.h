@@ -5,6 +5,12 @@
 // label's text, and every pixel comes out as before.
 //
 //   auto* label = new ui::TextLabel(caption, window);
+//   label->ClipToText();  // a caption that keeps its text
+//
+// A label clipped to its text (QWidget::setMask) is not even visited by such a
+// repaint. The clip follows the label's size and font; a change of its text,
+// alignment or wrapping is met at its next paint, which then paints it again
+// whole, so it suits a label whose text stays as it is.
 #include <QLabel>
 
 namespace ui {
@@ -13,12 +19,20 @@ class TextLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    void ClipToText();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Only the text is drawn: no frame, no background, no picture.
+    bool TextOnly() const;
     // Where the text's pixels can lie, for the text, font and size it has.
     QRect InkRect();
+    // Sets the clip where the text's pixels can lie now; true if it moved.
+    bool UpdateClip();
 
     QString inkText_;
     QFont inkFont_;
@@ -27,6 +41,8 @@ private:
     bool inkWordWrap_ = false;
     QRect ink_;
     bool inkKnown_ = false;
+    bool clipped_ = false;
+    QRect clip_;
 };
 
 }  // namespace ui
