@@ -535,7 +535,7 @@ TEST_F(MainWindow, KeptCaptionsAreClippedToTheirTextAlone) {
     const QRect caret(box.left(), box.top() + 4, 8, box.height() - 4);  // the caret at the start of the box
     ASSERT_TRUE(label.geometry().intersects(caret));
     int labelPaints = 0;
-    new ui::EventHook(label, [&](QEvent* e) {
+    const std::unique_ptr<ui::EventHook> hook = std::make_unique<ui::EventHook>(label, [&](QEvent* e) {
         labelPaints += e->type() == QEvent::Paint ? 1 : 0;
         return false;
     });
