@@ -19,6 +19,9 @@ end-to-end desktop tests do:
 
 Prints, per case, the median time of a keystroke in each program over all
 rounds and the window's median divided by the bare program's.
+
+With --against-itself the window takes the bare program's place as well: the
+ratios of such a run show how far apart one run puts two equal programs.
 """
 import argparse
 import os
@@ -100,6 +103,7 @@ def main():
     parser.add_argument("build", type=Path, help="the build folder, such as build")
     parser.add_argument("--rounds", type=int, default=6)
     parser.add_argument("--keystrokes", type=int, default=40, help="measured per program and case in a round")
+    parser.add_argument("--against-itself", action="store_true", help="the window in the bare program's place too")
     args = parser.parse_args()
     window_program = str(args.build / "bench/ui/main_window_probe")
     bare_program = str(args.build / "bench/ui/bare_list_window")
@@ -117,9 +121,9 @@ def main():
                 pair = displays if round_number % 2 == 0 else displays[::-1]
                 for state, text in CASES:
                     options = [f"--state={state}", f"--text={text}", f"--keystrokes={args.keystrokes}", "--paced"]
-                    measured = run_case(pair, [window_program, *options],
-                                        [bare_program, "--probe", *options, *controls(geometry)],
-                                        args.keystrokes, geometry)
+                    baseline = [window_program, *options] if args.against_itself else [
+                        bare_program, "--probe", *options, *controls(geometry)]
+                    measured = run_case(pair, [window_program, *options], baseline, args.keystrokes, geometry)
                     for program, values in measured.items():
                         times[((state, text), program)].extend(values)
                 print(f"round {round_number + 1} of {args.rounds} done", file=sys.stderr)
