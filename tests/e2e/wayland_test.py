@@ -66,6 +66,13 @@ def changed_area(before, after):
     return left // 3, rows[0], right // 3, rows[-1]
 
 
+def drawn(shot):
+    """Whether weston has drawn its desktop below the panel: its output stays
+    black until its shell has started, which takes a while on a busy machine."""
+    row_bytes = SCREEN[0] * 3
+    return any(shot[y * row_bytes:y * row_bytes + OUTPUT[0] * 3].strip(b"\0") for y in range(PANEL, OUTPUT[1], 16))
+
+
 class Desktop:
     """Xvfb with weston on it, and the tools that act on them."""
 
@@ -94,7 +101,7 @@ class Desktop:
         # weston follows the pointer from when it enters its window.
         self.run(["xdotool", "mousemove", str(PARKED[0]), str(PARKED[1]), "sleep", "0.1"])
         self.park_pointer()
-        self.empty = self.still_screen("weston's desktop to be drawn")
+        self.empty = self.still_screen("weston's desktop to be drawn", drawn)
 
     def stop(self):
         stop(self.processes)
@@ -117,15 +124,16 @@ class Desktop:
         return subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env,
                               capture_output=True, check=True, timeout=30).stdout
 
-    def still_screen(self, what):
-        """A screenshot once two in a row, 0.2 s apart, are the same below the panel."""
+    def still_screen(self, what, ready=lambda shot: True):
+        """A screenshot once two in a row, 0.2 s apart, are the same below the
+        panel and `ready` holds for it."""
         last = [None]
 
         def still():
             shot = self.screenshot()
             same = last[0] is not None and changed_area(last[0], shot) is None
             last[0] = shot
-            return shot if same else None
+            return shot if same and ready(shot) else None
 
         return wait_for(what, still, interval=0.2)
 
