@@ -430,6 +430,9 @@ class WindowManagerScenarios:
         self.assert_form_dat(form_dat, record_for_client(*client[2:]), "after closing a fitted window")
         # The fitted size fits: it comes back unchanged.
         again = self.start(folder)
+        # It starts fitted against the frame it assumes, and grows back once
+        # it learns the real one, which a busy window manager may publish late.
+        wait_for("the fitted size to come back", lambda: again.client()[2:] == client[2:], timeout=5)
         self.assertEqual(again.client()[2:], client[2:])
         again.close_through_frame()
         self.assert_form_dat(form_dat, record_for_client(*client[2:]), "after closing the fitted window unchanged")
