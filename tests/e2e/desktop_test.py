@@ -421,11 +421,14 @@ class WindowManagerScenarios:
         form_dat = os.path.join(folder, "Form.dat")
         p = self.start(folder)
         self.assert_within_work_area(p)
-        # Fitted so that the frame fills the work area.
+        # Fitted so that the frame fills the work area, once the window has
+        # learnt its frame (see below).
         _, _, aw, ah = self.desktop.work_area()
         left, right, top, bottom = self.desktop.frame_extents(p.window)
+        fitted = (aw - left - right, ah - top - bottom)
+        wait_for("the size fitted to the frame", lambda: p.client()[2:] == fitted, timeout=5)
         client = p.client()
-        self.assertEqual(client[2:], (aw - left - right, ah - top - bottom))
+        self.assertEqual(client[2:], fitted)
         p.close_through_frame()
         self.assert_form_dat(form_dat, record_for_client(*client[2:]), "after closing a fitted window")
         # The fitted size fits: it comes back unchanged.
