@@ -79,12 +79,7 @@ private:
         if (!exposed_ || !handle_) return;
         const QMargins frame = handle_->frameMargins();
         if (frame == frame_) return;
-        // A window manager that changes the frame may move the client area
-        // by the difference first, keeping the frame's outer corner where it
-        // was; the window is still where it was placed, and as the user left it.
-        const QRect shifted = placed_.translated(frame.left() - frame_.left(), frame.top() - frame_.top());
-        const QRect now = window_.geometry();
-        if ((now != placed_ && now != shifted) || ShownAsTheWindowSystemChose(window_)) {
+        if (window_.geometry() != placed_ || ShownAsTheWindowSystemChose(window_)) {
             // Moved, resized or shown otherwise since: it stays as it is.
             QCoreApplication::instance()->removeNativeEventFilter(this);
             handle_->removeEventFilter(this);
