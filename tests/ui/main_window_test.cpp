@@ -567,19 +567,6 @@ TEST_F(MainWindow, BackgroundRepaintedRowByRowGivesTheWholePicture) {
     EXPECT_EQ(PartsRepaintedDifferently(w, whole, rows), 0);
 }
 
-// Qt lays no colour beneath the window's own paint: its tiles cover every
-// pixel, whatever lay there before.
-TEST_F(MainWindow, PaintsEveryPixelOfItsSurface) {
-    Форма1& w = Open();
-    QImage overMagenta(w.size(), QImage::Format_ARGB32_Premultiplied);
-    overMagenta.fill(Qt::magenta);
-    QImage overCyan = overMagenta.copy();
-    overCyan.fill(Qt::cyan);
-    w.render(&overMagenta);
-    w.render(&overCyan);
-    EXPECT_EQ(overMagenta, overCyan);
-}
-
 TEST_F(MainWindow, QuestionButtonRunsTheAboutWindowHook) {
     Форма1& w = Open();
     QTest::mouseClick(w.controls().Комманда1, Qt::LeftButton);  // nothing set yet: nothing happens

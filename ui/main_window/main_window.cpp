@@ -90,9 +90,6 @@ void Форма1::CreateControls() {
     setWindowTitle(QString::fromUtf16(u"Тарвелина"));
     setWindowIcon(QIcon(QPixmap::fromImage(ui::WindowIconPicture())));
     SetColour(*this, QPalette::Window, LightGrey);
-    // paintEvent covers every pixel it is asked for: Qt need not lay the
-    // window's colour first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(DesignFont(8.25, true));
     resize(static_cast<int>(ui::TwipsToPixels(DesignClientWidth, ui::TwipsPerPixelX(*this))),
            static_cast<int>(ui::TwipsToPixels(DesignClientHeight, ui::TwipsPerPixelY(*this))));
@@ -220,9 +217,5 @@ void Форма1::ShowItemTooltip(QListWidget& list, int button, int /*shift*/, 
 
 void Форма1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // The tiles meet edge to edge in whole pixels; on a scaled screen their
-    // edges may fall between device pixels, so there the window's colour goes
-    // beneath them, as Qt would lay it.
-    if (devicePixelRatio() != 1.0) painter.fillRect(event->rect(), palette().window());
     ui::PaintTiledBackground(painter, *this, *Picture1, event->rect());
 }
