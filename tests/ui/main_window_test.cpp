@@ -555,6 +555,46 @@ TEST_F(MainWindow, KeptCaptionsAreClippedToTheirTextAlone) {
     EXPECT_EQ(clipped, whole);
 }
 
+// The text boxes paint the window's surface where it shows through their
+// frames themselves: a key in the search box repaints the box alone, and what
+// is on the screen afterwards, and the window drawn on nothing, look as when
+// the window paints beneath its boxes.
+TEST_F(MainWindow, TextBoxesRepaintAloneAndLookAsOverTheWindow) {
+    QApplication::setCursorFlashTime(0);  // a caret that stays drawn
+    Форма1& w = Open();
+    QLineEdit& box = *w.controls().Текст1;
+    int windowPaints = 0;
+    const std::unique_ptr<ui::EventHook> hook = std::make_unique<ui::EventHook>(w, [&](QEvent* e) {
+        windowPaints += e->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    });
+    for (const QString& text : {QString(), QStringLiteral("1")}) {
+        box.setText(text);
+        Key(box, Qt::Key_End);  // the list refilled, the caption emptied
+        QTest::qWait(50);
+        windowPaints = 0;
+        for (int i = 0; i < 3; ++i) Key(box, Qt::Key_End);
+        QTest::qWait(50);
+        EXPECT_EQ(windowPaints, 0) << text.toStdString();
+    }
+    // Repaints over a corner, where the tiles show through, paint them again
+    // rather than the frame's edge over what it drew there before.
+    for (int i = 0; i < 3; ++i) box.repaint(QRect(0, 0, 8, box.height()));
+    QApplication::processEvents();
+    const QImage onScreen = QGuiApplication::primaryScreen()->grabWindow(w.winId()).toImage();
+    EXPECT_EQ(onScreen.convertToFormat(QImage::Format_RGB32), w.grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+    QImage own(w.size(), QImage::Format_ARGB32_Premultiplied);
+    own.fill(Qt::magenta);
+    w.render(&own);
+    for (QLineEdit* textBox : w.findChildren<QLineEdit*>()) textBox->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    QImage beneath(w.size(), QImage::Format_ARGB32_Premultiplied);
+    beneath.fill(Qt::magenta);
+    w.render(&beneath);
+    EXPECT_EQ(own, beneath);
+    QApplication::setCursorFlashTime(1000);
+}
+
 // The background skips the rows of tiles that lie outside the part to repaint:
 // a repaint of any one row of pixels, on a tile's edge or within it, gives the
 // pixels of a whole repaint.

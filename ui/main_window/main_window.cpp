@@ -15,6 +15,7 @@
 #include "ui/main_window/list_box.h"
 #include "ui/main_window/list_tooltip.h"
 #include "ui/main_window/main_window_pictures.h"
+#include "ui/main_window/text_box.h"
 #include "ui/main_window/text_label.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/event_hook.h"
@@ -56,8 +57,11 @@ QFont WideBlankFont(const QFont& font) {
     return wide;
 }
 
-QLineEdit* TextBox(QWidget* parent, const char16_t* text) {
-    auto* box = new QLineEdit(QString::fromUtf16(text), parent);
+QLineEdit* TextBox(Форма1* window, const char16_t* text) {
+    // The tiles show through the box's frame; within it the box paints alone.
+    auto* box = new ui::TextBox(QString::fromUtf16(text), window, [window](QPainter& painter, const QRect& part) {
+        window->PaintSurface(painter, part);
+    });
     box->setMaxLength(std::numeric_limits<int>::max());  // any length
     return box;
 }
@@ -218,4 +222,9 @@ void Форма1::ShowItemTooltip(QListWidget& list, int button, int /*shift*/, 
 void Форма1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     ui::PaintTiledBackground(painter, *this, *Picture1, event->rect());
+}
+
+void Форма1::PaintSurface(QPainter& painter, const QRect& part) const {
+    painter.fillRect(part, palette().window());  // what Qt lays beneath the window's paint
+    ui::PaintTiledBackground(painter, *this, *Picture1, part);
 }

@@ -27,6 +27,7 @@ namespace ui {
 class ImageControl;
 }  // namespace ui
 class QLabel;
+class QPainter;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -76,6 +77,10 @@ public:
     void SaveWindowSize();
     void ExitProgram();
     void ShowItemTooltip(QListWidget& list, int button, int shift, float x, float y);
+
+    // The window's own surface within `part`: its ground colour and the tiles
+    // over it, as a repaint of the window draws them beneath its controls.
+    void PaintSurface(QPainter& painter, const QRect& part) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
