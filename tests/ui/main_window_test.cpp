@@ -12,8 +12,10 @@
 #include "catalogue/search.h"
 #include "main_window_fixture.h"
 #include "tests/row_name.h"
+#include "ui/main_window/text_box.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/event_hook.h"
+#include "ui/platform/palette_colour.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
 #include "ui/widgets/image_control.h"
@@ -584,15 +586,44 @@ TEST_F(MainWindow, TextBoxesRepaintAloneAndLookAsOverTheWindow) {
     const QImage onScreen = QGuiApplication::primaryScreen()->grabWindow(w.winId()).toImage();
     EXPECT_EQ(onScreen.convertToFormat(QImage::Format_RGB32), w.grab().toImage().convertToFormat(QImage::Format_RGB32));
 
-    QImage own(w.size(), QImage::Format_ARGB32_Premultiplied);
-    own.fill(Qt::magenta);
-    w.render(&own);
-    for (QLineEdit* textBox : w.findChildren<QLineEdit*>()) textBox->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    QImage beneath(w.size(), QImage::Format_ARGB32_Premultiplied);
-    beneath.fill(Qt::magenta);
-    w.render(&beneath);
-    EXPECT_EQ(own, beneath);
     QApplication::setCursorFlashTime(1000);
+}
+
+// Drawn on nothing (magenta), the window looks as when its text boxes are
+// plain ones over what the window paints beneath them, controls included: at
+// sizes that put the density box over Picture1 in different places or clear
+// of it, and with a control of another kind beneath a box's corner.
+TEST_F(MainWindow, TextBoxesShowWhatLiesBeneathTheirFrames) {
+    const auto onNothing = [](QWidget& shown) {
+        QImage picture(shown.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::magenta);
+        shown.render(&picture);
+        return picture;
+    };
+    struct Case {
+        const char* name;
+        QSize larger;
+        bool labelBeneath;
+    };
+    for (const Case& c : {Case{"default size", {}, false}, Case{"taller", {0, 60}, false},
+                          Case{"wider and much taller", {150, 200}, false}, Case{"a label beneath", {}, true}}) {
+        Форма1& w = Open();
+        w.resize(w.size() + c.larger);
+        QApplication::processEvents();
+        if (c.labelBeneath) {
+            QLabel& label = *w.controls().Текст4;
+            label.setAutoFillBackground(true);
+            ui::SetColour(label, QPalette::Window, Qt::green);
+            const QRect box = w.controls().Текст3->geometry();
+            label.setGeometry(box.x() - 10, box.y() - 10, 20, 20);
+        }
+        const QImage own = onNothing(w);
+        for (auto* box : w.findChildren<ui::TextBox*>()) {
+            box->SetPaintBeneath({});
+            box->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        }
+        EXPECT_EQ(own, onNothing(w)) << c.name;
+    }
 }
 
 // The background skips the rows of tiles that lie outside the part to repaint:

@@ -86,16 +86,17 @@ TEST_F(TextBoxOnAParent, RepaintsAloneAndPaintsBeneathOnlyWhereItsFrameShowsThro
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0], seeThrough.boundingRect().translated(box->pos()));
 
-    // Drawn on nothing (magenta), the parent with its box looks as when the
-    // parent paints beneath the box itself.
+    // Drawn on nothing (magenta), the parent with its box looks as a plain box
+    // over what the parent paints beneath it.
     QImage own(parent.size(), QImage::Format_ARGB32_Premultiplied);
     own.fill(Qt::magenta);
     parent.render(&own);
+    box->SetPaintBeneath({});
     box->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    QImage beneath(parent.size(), QImage::Format_ARGB32_Premultiplied);
-    beneath.fill(Qt::magenta);
-    parent.render(&beneath);
-    EXPECT_EQ(own, beneath);
+    QImage plain(parent.size(), QImage::Format_ARGB32_Premultiplied);
+    plain.fill(Qt::magenta);
+    parent.render(&plain);
+    EXPECT_EQ(own, plain);
 }
 
 TEST_F(TextBoxOnAParent, SeeThroughFollowsTheBoxSize) {

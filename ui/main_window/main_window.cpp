@@ -58,10 +58,10 @@ QFont WideBlankFont(const QFont& font) {
 }
 
 QLineEdit* TextBox(Форма1* window, const char16_t* text) {
-    // The tiles show through the box's frame; within it the box paints alone.
-    auto* box = new ui::TextBox(QString::fromUtf16(text), window, [window](QPainter& painter, const QRect& part) {
-        window->PaintSurface(painter, part);
-    });
+    // The window shows through the box's frame; within it the box paints alone.
+    auto* box = new ui::TextBox(QString::fromUtf16(text), window, {});
+    box->SetPaintBeneath(
+        [window, box](QPainter& painter, const QRect& part) { window->PaintBeneath(*box, painter, part); });
     box->setMaxLength(std::numeric_limits<int>::max());  // any length
     return box;
 }
@@ -224,7 +224,35 @@ void Форма1::paintEvent(QPaintEvent* event) {
     ui::PaintTiledBackground(painter, *this, *Picture1, event->rect());
 }
 
-void Форма1::PaintSurface(QPainter& painter, const QRect& part) const {
-    painter.fillRect(part, palette().window());  // what Qt lays beneath the window's paint
+void Форма1::PaintBeneath(const QWidget& control, QPainter& painter, const QRect& part) const {
+    painter.fillRect(part, palette().window());  // what Qt lays beneath the window's own paint
     ui::PaintTiledBackground(painter, *this, *Picture1, part);
+    // The controls beneath it, from the lowest up: children come in the order
+    // in which they are stacked.
+    for (QObject* child : children()) {
+        if (child == &control) break;
+        auto* beneath = qobject_cast<QWidget*>(child);
+        if (beneath == nullptr || beneath->isWindow() || !beneath->isVisible() || !beneath->geometry().intersects(part))
+            continue;
+        QRegion region = QRegion(part.translated(-beneath->pos())) & beneath->rect();
+        if (!beneath->mask().isEmpty()) region &= beneath->mask();
+        if (region.isEmpty()) continue;
+        painter.save();
+        painter.translate(beneath->pos());
+        painter.setClipRegion(region, Qt::IntersectClip);
+        if (const auto* image = dynamic_cast<const ui::ImageControl*>(beneath)) {
+            image->Paint(painter);
+        } else {
+            // Any other control through a picture of it, at the screen's
+            // pixel ratio.
+            const QRect source = region.boundingRect();
+            const qreal ratio = devicePixelRatioF();
+            QPixmap picture(source.size() * ratio);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            beneath->render(&picture, QPoint(), region, QWidget::DrawChildren);
+            painter.drawPixmap(source.topLeft(), picture);
+        }
+        painter.restore();
+    }
 }

@@ -78,9 +78,10 @@ public:
     void ExitProgram();
     void ShowItemTooltip(QListWidget& list, int button, int shift, float x, float y);
 
-    // The window's own surface within `part`: its ground colour and the tiles
-    // over it, as a repaint of the window draws them beneath its controls.
-    void PaintSurface(QPainter& painter, const QRect& part) const;
+    // What lies beneath one of the window's controls within `part`, in the
+    // window's coordinates: its ground colour, the tiles over it and the
+    // controls stacked beneath that one, as a repaint of the window draws them.
+    void PaintBeneath(const QWidget& control, QPainter& painter, const QRect& part) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -14,6 +14,8 @@ TextBox::TextBox(const QString& text, QWidget* parent, PaintBeneath paintBeneath
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void TextBox::SetPaintBeneath(PaintBeneath paintBeneath) { paintBeneath_ = std::move(paintBeneath); }
+
 QRegion TextBox::SeeThrough() const {
     QStyleOptionFrame frame;
     initStyleOption(&frame);

@@ -7,7 +7,7 @@
 // background beneath it as well.
 //
 //   auto* box = new ui::TextBox(text, window, [window](QPainter& painter, const QRect& part) {
-//       window->PaintBackground(painter, part);  // in the window's coordinates, clipped
+//       window->PaintBeneath(painter, part);  // in the window's coordinates, clipped
 //   });
 #include <QImage>
 #include <QLineEdit>
@@ -25,6 +25,11 @@ public:
     using PaintBeneath = std::function<void(QPainter& painter, const QRect& part)>;
 
     TextBox(const QString& text, QWidget* parent, PaintBeneath paintBeneath);
+
+    // Another function for what lies beneath. With none, and with
+    // Qt::WA_OpaquePaintEvent cleared, the box paints as a plain QLineEdit
+    // over what its parent paints beneath it.
+    void SetPaintBeneath(PaintBeneath paintBeneath);
 
     // Where what lies beneath shows through the box: the pixels that its
     // frame, as the style paints it now, does not cover wholly.

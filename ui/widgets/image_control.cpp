@@ -11,7 +11,9 @@ ImageControl::ImageControl(QWidget* parent, QPixmap picture) : QWidget(parent), 
 
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    Paint(painter);
 }
+
+void ImageControl::Paint(QPainter& painter) const { painter.drawPixmap(0, 0, picture_); }
 
 }  // namespace ui
