@@ -49,7 +49,7 @@ protected:
         QPalette palette = parent.palette();
         palette.setColor(QPalette::Window, Ground);
         parent.setPalette(palette);
-        box = new ui::TextBox("abc", &parent, [this](QPainter& painter, const QRect& part) {
+        box = new ui::TextBox("abc", &parent, [this](const QWidget&, QPainter& painter, const QRect& part) {
             parts.push_back(part);
             painter.fillRect(part, Ground);
         });

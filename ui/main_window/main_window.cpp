@@ -59,9 +59,10 @@ QFont WideBlankFont(const QFont& font) {
 
 QLineEdit* TextBox(Форма1* window, const char16_t* text) {
     // The window shows through the box's frame; within it the box paints alone.
-    auto* box = new ui::TextBox(QString::fromUtf16(text), window, {});
-    box->SetPaintBeneath(
-        [window, box](QPainter& painter, const QRect& part) { window->PaintBeneath(*box, painter, part); });
+    auto* box = new ui::TextBox(QString::fromUtf16(text), window,
+                                [window](const QWidget& control, QPainter& painter, const QRect& part) {
+                                    window->PaintBeneath(control, painter, part);
+                                });
     box->setMaxLength(std::numeric_limits<int>::max());  // any length
     return box;
 }

@@ -43,7 +43,7 @@ void TextBox::paintEvent(QPaintEvent* event) {
         QPainter painter(this);
         painter.setClipRegion(beneath);
         painter.translate(-pos());
-        paintBeneath_(painter, beneath.boundingRect().translated(pos()));
+        paintBeneath_(*this, painter, beneath.boundingRect().translated(pos()));
     }
     QLineEdit::paintEvent(event);
 }

@@ -6,8 +6,8 @@
 // every key press, then costs the box's own paint alone, not the window's
 // background beneath it as well.
 //
-//   auto* box = new ui::TextBox(text, window, [window](QPainter& painter, const QRect& part) {
-//       window->PaintBeneath(painter, part);  // in the window's coordinates, clipped
+//   auto* box = new ui::TextBox(text, window, [window](const QWidget& box, QPainter& painter, const QRect& part) {
+//       window->PaintBeneath(box, painter, part);  // in the window's coordinates, clipped
 //   });
 #include <QImage>
 #include <QLineEdit>
@@ -19,10 +19,10 @@ namespace ui {
 
 class TextBox : public QLineEdit {
 public:
-    // Paints what lies beneath the box within `part`, a rectangle in the
+    // Paints what lies beneath `box` within `part`, a rectangle in the
     // parent's coordinates, as the parent would paint it there; the painter
     // works in the parent's coordinates and is clipped to what shows through.
-    using PaintBeneath = std::function<void(QPainter& painter, const QRect& part)>;
+    using PaintBeneath = std::function<void(const QWidget& box, QPainter& painter, const QRect& part)>;
 
     TextBox(const QString& text, QWidget* parent, PaintBeneath paintBeneath);
 
