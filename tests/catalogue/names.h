@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the catalogue tests: lists of names and printing UTF-16
 // texts readably.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,5 +28,21 @@ inline std::string U8(std::u16string_view s) {
 }
 
 using Names = catalogue::NameList;
+
+// The names that a listing function, given `text`, appends to an empty list.
+template <typename Listing>
+Names Listed(Listing listing, std::u16string_view text) {
+    Names names;
+    listing(text, names);
+    return names;
+}
+
+// A named row of a table of texts and what a lookup gives for each: a text,
+// or nothing.
+struct TextRow {
+    const char* name;
+    std::u16string_view text;
+    std::optional<std::u16string_view> want;
+};
 
 }  // namespace testing_names
