@@ -3,22 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "catalogue/materials.h"
 #include "catalogue/number_text.h"
+#include "group_listings.h"
 #include "names.h"
+#include "tests/row_name.h"
 
 using namespace catalogue;
 using testing_names::Names;
-using testing_names::U8;
 
 namespace {
 
-Names List(std::u16string_view filter) {
-    Names names;
-    ListMaterialsOfGroup(filter, names);
-    return names;
-}
+Names List(std::u16string_view filter) { return testing_names::Listed(ListMaterialsOfGroup, filter); }
 
 }  // namespace
 
@@ -28,14 +26,15 @@ TEST(ListMaterialsOfGroup, AllGroupsListsTheCatalogueInListingOrder) {
     for (std::size_t i = 0; i < MaterialCatalogue.size(); ++i) EXPECT_EQ(all[i], MaterialCatalogue[i].name) << i;
 }
 
-TEST(ListMaterialsOfGroup, OneGroupGivesItsOwnNamesInOrder) {
-    for (int g = 1; g <= 43; ++g) {
-        Names want;
-        for (const Material& m : MaterialCatalogue)
-            if (m.group == g) want.emplace_back(m.name);
-        EXPECT_EQ(List(NumberToText(g)), want) << g;
-    }
+class ListingOfGroup : public ::testing::TestWithParam<int> {};
+
+TEST_P(ListingOfGroup, GivesItsOwnNamesInOrder) {
+    const int group = GetParam();
+    EXPECT_EQ(List(NumberToText(group)), testing_names::NamesOfGroup[static_cast<std::size_t>(group)]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ListingOfGroup, ::testing::Range(1, 44),
+                         [](const ::testing::TestParamInfo<int>& row) { return "group" + std::to_string(row.param); });
 
 TEST(ListMaterialsOfGroup, EdgeFilters) {
     const Names g13 = List(u"13");
@@ -45,10 +44,23 @@ TEST(ListMaterialsOfGroup, EdgeFilters) {
     const Names g21 = List(u"21");
     EXPECT_NE(std::find(g21.begin(), g21.end(), u"АГ-4ЛС "), g21.end());
     EXPECT_EQ(std::find(g21.begin(), g21.end(), u"АГ-4ЛС"), g21.end());
-    // Numbers of no group, and texts that are no number, append nothing.
-    for (std::u16string_view filter : {u"44", u"-1", u"1.5", u"", u"Текст5", u"abc"})
-        EXPECT_TRUE(List(filter).empty()) << U8(filter);
 }
+
+// Numbers of no group, and texts that are no number, append nothing.
+struct FilterRow {
+    const char* name;
+    std::u16string_view filter;
+};
+
+class ListingOfNoGroup : public ::testing::TestWithParam<FilterRow> {};
+
+TEST_P(ListingOfNoGroup, AppendsNothing) { EXPECT_TRUE(List(GetParam().filter).empty()); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ListingOfNoGroup,
+                         ::testing::Values(FilterRow{"n44", u"44"}, FilterRow{"minus_one", u"-1"},
+                                           FilterRow{"one_and_a_half", u"1.5"}, FilterRow{"empty", u""},
+                                           FilterRow{"word_with_digit", u"Текст5"}, FilterRow{"latin_word", u"abc"}),
+                         testing_rows::ByName());
 
 TEST(ListMaterialsOfGroup, TheTwoStretchesSplitAfterPosition633) {
     Names first, second;

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers shared by the catalogue tests: lists of names and printing UTF-16
-// texts readably.
+// Helpers shared by the catalogue tests: lists of names, table rows of texts
+// and printing UTF-16 texts readably.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -13,11 +13,7 @@ using testing_names::U8;
 
 namespace {
 
-Names Search(std::u16string_view text) {
-    Names names;
-    ListMaterialsByPrefix(text, names);
-    return names;
-}
+Names Search(std::u16string_view text) { return testing_names::Listed(ListMaterialsByPrefix, text); }
 
 Names Head(const Names& n, std::size_t k) {
     return Names(n.begin(), n.begin() + static_cast<Names::difference_type>(std::min(k, n.size())));
