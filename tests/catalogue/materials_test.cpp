@@ -7,6 +7,7 @@
 
 #include "group_counts.h"
 #include "names.h"
+#include "tests/row_name.h"
 
 using namespace catalogue;
 using testing_names::U8;
@@ -76,19 +77,33 @@ TEST(MaterialCatalogue, NamedPositions) {
     for (const auto& [pos, name] : cases) EXPECT_EQ(AtPosition(pos).name, name) << pos;
 }
 
-TEST(MaterialCatalogue, NeighboursThatPlainCodeOrderWouldSwap) {
-    const std::pair<std::u16string_view, std::u16string_view> pairs[] = {
-        {u"08пс", u"08Х13"},          {u"Азот при 100° С", u"АК "},
-        {u"АМг3 (1530)", u"АМГ4 "},   {u"АК41 (1141)", u"АК4-1 АК4-1ч. "},
-        {u"В124 ", u"В-14, В-14-1 "}, {u"2Х18Н8В2 (ЭИ946) ", u"3"},
-        {u"АЛ1", u"АЛ10В "},          {u"20ХН3А", u"20ХН3А "},
-    };
-    for (const auto& [a, b] : pairs) {
-        const int pa = PositionOf(a);
-        ASSERT_NE(pa, 0) << U8(a);
-        EXPECT_EQ(PositionOf(b), pa + 1) << U8(a) << " " << U8(b);
-    }
+// Each row: two names that stand next to each other, though comparing their
+// plain codes would put them the other way round or apart.
+struct NeighbourRow {
+    const char* name;
+    std::u16string_view first;
+    std::u16string_view second;
+};
+
+class NeighboursThatPlainCodeOrderWouldSwap : public ::testing::TestWithParam<NeighbourRow> {};
+
+TEST_P(NeighboursThatPlainCodeOrderWouldSwap, StandNextToEachOther) {
+    const NeighbourRow& c = GetParam();
+    const int first = PositionOf(c.first);
+    ASSERT_NE(first, 0) << U8(c.first);
+    EXPECT_EQ(PositionOf(c.second), first + 1) << U8(c.first) << " " << U8(c.second);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, NeighboursThatPlainCodeOrderWouldSwap,
+                         ::testing::Values(NeighbourRow{"n08ps_before_08Kh13", u"08пс", u"08Х13"},
+                                           NeighbourRow{"azot_before_AK", u"Азот при 100° С", u"АК "},
+                                           NeighbourRow{"AMg3_before_AMG4", u"АМг3 (1530)", u"АМГ4 "},
+                                           NeighbourRow{"AK41_before_AK4_1", u"АК41 (1141)", u"АК4-1 АК4-1ч. "},
+                                           NeighbourRow{"V124_before_V_14", u"В124 ", u"В-14, В-14-1 "},
+                                           NeighbourRow{"digit_name_2Kh18N8V2_before_3", u"2Х18Н8В2 (ЭИ946) ", u"3"},
+                                           NeighbourRow{"AL1_before_AL10V", u"АЛ1", u"АЛ10В "},
+                                           NeighbourRow{"n20KhN3A_before_its_blank_twin", u"20ХН3А", u"20ХН3А "}),
+                         testing_rows::ByName());
 
 TEST(MaterialCatalogue, NameRules) {
     std::set<std::u16string_view> names;
@@ -98,7 +113,10 @@ TEST(MaterialCatalogue, NameRules) {
         EXPECT_TRUE(names.insert(m.name).second) << U8(m.name);
         EXPECT_GE(m.group, 1);
         EXPECT_LE(m.group, 43);
-        ASSERT_FALSE(m.name.empty());
+        if (m.name.empty()) {
+            ADD_FAILURE() << "an empty name in group " << m.group;
+            continue;  // the other names are still checked
+        }
         EXPECT_NE(m.name.front(), u' ');
         EXPECT_FALSE(m.name.ends_with(u"  ")) << U8(m.name);
         if (m.name.back() == u' ') ++trailingBlank;
@@ -126,25 +144,32 @@ TEST(MaterialCatalogue, LookAlikeLettersAreStoredAsGiven) {
     EXPECT_NE(PositionOf(u"СО при 0° С"), 0);  // Cyrillic С and О
 }
 
-TEST(MaterialCatalogue, BlankTwinsAreTwoEntries) {
-    const std::tuple<std::u16string_view, int, int> twins[] = {
-        {u"20ХН3А", 33, 33},
-        {u"25ХГСА", 33, 33},
-        {u"АГ-4ЛС", 43, 21},
-        {u"ВПМ-3, ВПМ-3П", 28, 3},
-        {u"КФ-10", 28, 3},
-        {u"КФ-3Г", 22, 3},
-        {u"КФ-9", 28, 3},
-        {u"МА2", 18, 20},
-        {u"Паронит ПМБ", 35, 35},
-        {u"ПК-9", 28, 3},
-        {u"Полистирол блочный", 41, 26},
-    };
-    for (const auto& [name, group, twinGroup] : twins) {
-        const int p = PositionOf(name);
-        ASSERT_NE(p, 0) << U8(name);
-        EXPECT_EQ(AtPosition(p).group, group) << U8(name);
-        EXPECT_EQ(AtPosition(p + 1).name, std::u16string(name) + u" ");
-        EXPECT_EQ(AtPosition(p + 1).group, twinGroup) << U8(name);
-    }
+// Each row: a name, its group, and the group of its twin that has a blank
+// more at the end.
+struct TwinRow {
+    const char* name;
+    std::u16string_view material;
+    int group;
+    int twinGroup;
+};
+
+class BlankTwins : public ::testing::TestWithParam<TwinRow> {};
+
+TEST_P(BlankTwins, AreTwoEntries) {
+    const TwinRow& c = GetParam();
+    const int p = PositionOf(c.material);
+    ASSERT_NE(p, 0) << U8(c.material);
+    EXPECT_EQ(AtPosition(p).group, c.group);
+    EXPECT_EQ(AtPosition(p + 1).name, std::u16string(c.material) + u" ");
+    EXPECT_EQ(AtPosition(p + 1).group, c.twinGroup);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BlankTwins,
+    ::testing::Values(TwinRow{"steel_20khn3a", u"20ХН3А", 33, 33}, TwinRow{"steel_25khgsa", u"25ХГСА", 33, 33},
+                      TwinRow{"ag4ls", u"АГ-4ЛС", 43, 21}, TwinRow{"vpm3", u"ВПМ-3, ВПМ-3П", 28, 3},
+                      TwinRow{"kf10", u"КФ-10", 28, 3}, TwinRow{"kf3g", u"КФ-3Г", 22, 3},
+                      TwinRow{"kf9", u"КФ-9", 28, 3}, TwinRow{"ma2", u"МА2", 18, 20},
+                      TwinRow{"paronite_pmb", u"Паронит ПМБ", 35, 35}, TwinRow{"pk9", u"ПК-9", 28, 3},
+                      TwinRow{"polystyrene", u"Полистирол блочный", 41, 26}),
+    testing_rows::ByName());
