@@ -5,9 +5,11 @@
 #include <QTextEdit>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <map>
 #include <vector>
 
 #include "test_helpers.h"
+#include "tests/row_name.h"
 #include "ui/widgets/background_tile.h"
 #include "ui/widgets/exit_door_pictures.h"
 #include "ui/widgets/exit_image.h"
@@ -18,13 +20,26 @@
 namespace {
 
 TEST(KeyFilter, GivesTheCodeOfAnAllowedCharacterOrBackspace) {
-    const std::u16string_view digits = u"0123456789";
+    // Every code of 0 to 255 that comes back, with what it comes back as;
+    // every other code gives 0.
+    std::map<int, int> digitsAllowed, nothingAllowed;
     for (int code = 0; code < 256; ++code) {
         const auto k = static_cast<std::uint16_t>(code);
-        const bool digitOrBackspace = (code >= '0' && code <= '9') || code == 8;
-        EXPECT_EQ(ui::KeyFilter(k, digits), digitOrBackspace ? k : 0) << code;
-        EXPECT_EQ(ui::RefuseTyping(k), code == 8 ? 8 : 0) << code;
+        if (const int back = ui::KeyFilter(k, u"0123456789")) digitsAllowed[code] = back;
+        if (const int back = ui::RefuseTyping(k)) nothingAllowed[code] = back;
     }
+    EXPECT_EQ(digitsAllowed, (std::map<int, int>{{8, 8},
+                                                 {48, 48},
+                                                 {49, 49},
+                                                 {50, 50},
+                                                 {51, 51},
+                                                 {52, 52},
+                                                 {53, 53},
+                                                 {54, 54},
+                                                 {55, 55},
+                                                 {56, 56},
+                                                 {57, 57}}));
+    EXPECT_EQ(nothingAllowed, (std::map<int, int>{{8, 8}}));
     EXPECT_EQ(ui::KeyFilter(0xC0, u"А"), 0xC0);  // Cyrillic А through the code page
     EXPECT_EQ(ui::KeyFilter(0xE0, u"А"), 0);     // а: letter case counts
     EXPECT_EQ(ui::KeyFilter('A', u"А"), 0);      // Latin A is not Cyrillic А
@@ -123,30 +138,41 @@ TEST(TiledBackground, CoversTheOuterSizeFromTheTopLeft) {
     EXPECT_EQ(lastX, 6930.0f);
 }
 
-TEST(ExitImage, AnyButtonSwapsThePicturesAndItsReleaseCloses) {
-    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        QWidget window;
-        int closed = 0;
-        const ui::ExitImagePair doors = ui::MakeExitImage(window, 150, 150, [&] { ++closed; });
-        ui::ImageControl* image2 = doors.Изображение2;
-        ui::ImageControl* image1 = doors.Изображение1;
-        window.show();
-        // Both doors at one spot, 480 twips square; the pressed one hidden.
-        EXPECT_EQ(image2->geometry(), QRect(10, 10, 32, 32));
-        EXPECT_EQ(image1->geometry(), image2->geometry());
-        EXPECT_TRUE(image1->isHidden());
-        QTest::mousePress(image2, button, Qt::NoModifier, QPoint(5, 5));
-        EXPECT_TRUE(image2->isHidden());
-        EXPECT_FALSE(image1->isHidden());
-        EXPECT_EQ(closed, 0);
-        // The release goes to the pressed image, wherever the pointer is.
-        QTest::mouseRelease(image2, button, Qt::NoModifier, QPoint(200, 90));
-        EXPECT_EQ(closed, 1);
-        // Image1 has no handler of its own.
-        QTest::mousePress(image1, button, Qt::NoModifier, QPoint(5, 5));
-        QTest::mouseRelease(image1, button, Qt::NoModifier, QPoint(5, 5));
-        EXPECT_EQ(closed, 1);
-    }
+struct ButtonRow {
+    const char* name;
+    Qt::MouseButton button;
+};
+
+class ExitImageButton : public ::testing::TestWithParam<ButtonRow> {};
+
+TEST_P(ExitImageButton, SwapsThePicturesAndItsReleaseCloses) {
+    const Qt::MouseButton button = GetParam().button;
+    QWidget window;
+    int closed = 0;
+    const ui::ExitImagePair doors = ui::MakeExitImage(window, 150, 150, [&] { ++closed; });
+    ui::ImageControl* image2 = doors.Изображение2;
+    ui::ImageControl* image1 = doors.Изображение1;
+    window.show();
+    // Both doors at one spot, 480 twips square; the pressed one hidden.
+    EXPECT_EQ(image2->geometry(), QRect(10, 10, 32, 32));
+    EXPECT_EQ(image1->geometry(), image2->geometry());
+    EXPECT_TRUE(image1->isHidden());
+    QTest::mousePress(image2, button, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(image2->isHidden());
+    EXPECT_FALSE(image1->isHidden());
+    EXPECT_EQ(closed, 0);
+    // The release goes to the pressed image, wherever the pointer is.
+    QTest::mouseRelease(image2, button, Qt::NoModifier, QPoint(200, 90));
+    EXPECT_EQ(closed, 1);
+    // Image1 has no handler of its own.
+    QTest::mousePress(image1, button, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(image1, button, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(closed, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ExitImageButton,
+                         ::testing::Values(ButtonRow{"left", Qt::LeftButton}, ButtonRow{"right", Qt::RightButton},
+                                           ButtonRow{"middle", Qt::MiddleButton}),
+                         testing_rows::ByName());
 
 }  // namespace
