@@ -73,6 +73,49 @@ private:
     bool active_ = false;
 };
 
+// Gives a file or folder a mode while it lives, and the mode it had back when
+// it goes: also when an assertion ends the test early.
+class ModeWhileAlive {
+public:
+    ModeWhileAlive(std::filesystem::path path, mode_t mode) : path_(std::move(path)) {
+        struct stat before {};
+        if (::stat(path_.c_str(), &before) != 0) return;
+        earlier_ = before.st_mode & 07777;
+        set_ = ::chmod(path_.c_str(), mode) == 0;
+    }
+    ~ModeWhileAlive() {
+        if (set_) static_cast<void>(::chmod(path_.c_str(), earlier_));
+    }
+    ModeWhileAlive(const ModeWhileAlive&) = delete;
+    ModeWhileAlive& operator=(const ModeWhileAlive&) = delete;
+
+    bool Set() const { return set_; }
+
+private:
+    std::filesystem::path path_;
+    mode_t earlier_ = 0;
+    bool set_ = false;
+};
+
+// Makes a folder the working folder of the test program while it lives, and
+// the earlier one again when it goes: also when an assertion ends the test
+// early.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::filesystem::path& folder) : earlier_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder() {
+        std::error_code ignored;
+        std::filesystem::current_path(earlier_, ignored);
+    }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path earlier_;
+};
+
 // Whether this thread may open the file for writing.
 bool MayWrite(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
@@ -92,23 +135,36 @@ TEST_F(WindowSizeFile, ClosingThroughTheFrameWritesTheDocumentedBytes) {
     EXPECT_EQ(ReadBytes(formDat), expected);
 }
 
-TEST_F(WindowSizeFile, RoundTripsAtSeveralSizes) {
-    for (auto [width, height] : std::vector<std::pair<float, float>>{
-             {6500, 2500}, {10000, 6000}, {7001, 4003}, {11345.5f, 7777.25f}, {8000, 9000}}) {
-        {
-            Форма1& w = Open();
-            ui::SetOuterWidthTwips(w, width);
-            ui::SetOuterHeightTwips(w, height);
-            QApplication::processEvents();
-            w.close();
-        }
-        Форма1& again = Open();
-        EXPECT_EQ(ui::OuterWidthTwips(again), width);
-        EXPECT_EQ(ui::OuterHeightTwips(again), height);
-        again.close();
-        EXPECT_EQ(ReadBytes(formDat), Record(width, height));
+struct SizeRow {
+    const char* name;
+    float width;
+    float height;
+};
+
+class WindowSizeRoundTrip : public MainWindowTest, public ::testing::WithParamInterface<SizeRow> {};
+
+TEST_P(WindowSizeRoundTrip, ComesBackAndIsStoredAsSet) {
+    const SizeRow& c = GetParam();
+    {
+        Форма1& w = Open();
+        ui::SetOuterWidthTwips(w, c.width);
+        ui::SetOuterHeightTwips(w, c.height);
+        QApplication::processEvents();
+        w.close();
     }
+    Форма1& again = Open();
+    EXPECT_EQ(ui::OuterWidthTwips(again), c.width);
+    EXPECT_EQ(ui::OuterHeightTwips(again), c.height);
+    again.close();
+    EXPECT_EQ(ReadBytes(formDat), Record(c.width, c.height));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, WindowSizeRoundTrip,
+                         ::testing::Values(SizeRow{"the_minimum", 6500, 2500}, SizeRow{"the_default", 10000, 6000},
+                                           SizeRow{"odd_twips", 7001, 4003},
+                                           SizeRow{"fractions_of_a_twip", 11345.5f, 7777.25f},
+                                           SizeRow{"higher_than_wide", 8000, 9000}),
+                         testing_rows::ByName());
 
 TEST_F(WindowSizeFile, AMaximisedWindowComesBackAtItsStoredSize) {
     float width, height;
@@ -255,7 +311,8 @@ TEST_P(LockedFormDat, IsUsedAndKept) {
     const uid_t nobody = 65534;
     const Bytes stored = Record(7000, 3000);
     WriteBytes(formDat, stored);
-    ASSERT_EQ(::chmod(formDat.c_str(), c.mode), 0);
+    const ModeWhileAlive mode(formDat, c.mode);
+    ASSERT_TRUE(mode.Set());
     ASSERT_EQ(::chown(formDat.c_str(), c.givenAway ? nobody : ::geteuid(), static_cast<gid_t>(-1)), 0);
     {
         WithoutOverridingPermissions asAnyUser;
@@ -277,17 +334,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, LockedFormDat,
                                            LockedFile{"another_users", 0644, true}),
                          testing_rows::ByName());
 
-TEST_F(WindowSizeFile, NothingCanBeWrittenThere) {
-    // A directory in the file's place.
+TEST_F(WindowSizeFile, ADirectoryInTheFilesPlaceIsLeftAlone) {
     std::filesystem::create_directory(formDat);
-    {
-        Форма1& w = Open();
-        EXPECT_EQ(ui::OuterWidthTwips(w), 10000.0f);
-        EXPECT_EQ(ui::OuterHeightTwips(w), 6000.0f);
-        w.close();
-        EXPECT_TRUE(std::filesystem::is_directory(formDat));
-    }
-    // A folder in which no file can be created.
+    Форма1& w = Open();
+    EXPECT_EQ(ui::OuterWidthTwips(w), 10000.0f);
+    EXPECT_EQ(ui::OuterHeightTwips(w), 6000.0f);
+    w.close();
+    EXPECT_TRUE(std::filesystem::is_directory(formDat));
+}
+
+TEST_F(WindowSizeFile, AFolderThatIsNotThereIsNeverMade) {
     formDat = folder / "no such folder" / "Form.dat";
     for (int run = 0; run < 2; ++run) {
         Форма1& w = Open();
@@ -297,40 +353,42 @@ TEST_F(WindowSizeFile, NothingCanBeWrittenThere) {
         w.close();
         EXPECT_FALSE(std::filesystem::exists(formDat.parent_path()));
     }
-    // No program folder found: an empty path, which is never taken for a
-    // file of the working directory.
+}
+
+// No program folder found: an empty path, which is never taken for a file of
+// the working directory.
+TEST_F(WindowSizeFile, AnEmptyPathIsNoFileOfTheWorkingFolder) {
+    const auto working = folder / "working";
+    std::filesystem::create_directory(working);
+    const Bytes known = Record(7000, 3000);
+    WriteBytes(working / "Form.dat", known);
+    formDat.clear();
+    float width = 0, height = 0;
     {
-        const auto working = folder / "working";
-        std::filesystem::create_directory(working);
-        const Bytes known = Record(7000, 3000);
-        WriteBytes(working / "Form.dat", known);
-        const auto testsDirectory = std::filesystem::current_path();
-        std::filesystem::current_path(working);
-        formDat.clear();
+        const WorkingFolder inWorking(working);
         Форма1& w = Open();
-        const float width = ui::OuterWidthTwips(w), height = ui::OuterHeightTwips(w);
+        width = ui::OuterWidthTwips(w), height = ui::OuterHeightTwips(w);
         w.close();
-        std::filesystem::current_path(testsDirectory);
-        EXPECT_EQ(width, 10000.0f);
-        EXPECT_EQ(height, 6000.0f);
-        EXPECT_EQ(ReadBytes(working / "Form.dat"), known);
     }
-    // A read-only folder.
+    EXPECT_EQ(width, 10000.0f);
+    EXPECT_EQ(height, 6000.0f);
+    EXPECT_EQ(ReadBytes(working / "Form.dat"), known);
+}
+
+TEST_F(WindowSizeFile, AReadOnlyFolderGetsNoFile) {
+    const auto locked = folder / "locked";
+    std::filesystem::create_directory(locked);
+    const ModeWhileAlive readOnly(locked, 0555);
+    ASSERT_TRUE(readOnly.Set());
+    formDat = locked / "Form.dat";
     {
-        const auto locked = folder / "locked";
-        std::filesystem::create_directory(locked);
-        ::chmod(locked.c_str(), 0555);
-        formDat = locked / "Form.dat";
-        {
-            WithoutOverridingPermissions asAnyUser;
-            Форма1& w = Open();
-            EXPECT_EQ(ui::OuterWidthTwips(w), 10000.0f);
-            w.close();
-            window.reset();
-        }
-        EXPECT_FALSE(std::filesystem::exists(formDat));
-        ::chmod(locked.c_str(), 0755);
+        WithoutOverridingPermissions asAnyUser;
+        Форма1& w = Open();
+        EXPECT_EQ(ui::OuterWidthTwips(w), 10000.0f);
+        w.close();
+        window.reset();
     }
+    EXPECT_FALSE(std::filesystem::exists(formDat));
 }
 
 // The exit picture ends the program at once: run in a child process of this
