@@ -272,20 +272,39 @@ TEST(AboutStripPicture, IsTheDescribedStrip) {
 
 // 34 strips side by side in one row, the last one cut at the right edge, all
 // of them cut at the bottom: the window's background is the strip repeated
-// every 14 pixels wherever no control covers it.
-TEST_F(AboutWindowTest, BackgroundIsOneRowOfStrips) {
+// every 14 pixels wherever no control covers it. Each row: a line of pixels
+// that no control covers, across the whole window.
+struct LineRow {
+    const char* name;
+    int y;
+};
+
+class AboutBackgroundLine : public AboutWindowTest, public ::testing::WithParamInterface<LineRow> {};
+
+TEST_P(AboutBackgroundLine, IsTheStripRepeated) {
+    const int y = GetParam().y;
     const QImage shown = window->grab().toImage();
     const QImage strip = ui::AboutStripPicture();
     ASSERT_EQ(shown.size(), QSize(465, 313));
     int checked = 0;
-    for (int y : {0, 5, 11, 21, 22, 25, 283, 290, 291, 300, 312}) {
-        for (int x = 0; x < shown.width(); ++x) {
-            ASSERT_EQ(shown.pixelColor(x, y), strip.pixelColor(x % 14, y)) << x << "," << y;
-            ++checked;
-        }
+    for (int x = 0; x < shown.width(); ++x) {
+        ASSERT_EQ(shown.pixelColor(x, y), strip.pixelColor(x % 14, y)) << x << "," << y;
+        ++checked;
     }
-    EXPECT_EQ(checked, 11 * 465);
-    // Pink shows between the controls, below the labels.
+    EXPECT_EQ(checked, 465);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AboutBackgroundLine,
+                         ::testing::Values(LineRow{"y0", 0}, LineRow{"y5", 5}, LineRow{"y11", 11}, LineRow{"y21", 21},
+                                           LineRow{"y22", 22}, LineRow{"y25", 25}, LineRow{"y283", 283},
+                                           LineRow{"y290", 290}, LineRow{"y291", 291}, LineRow{"y300", 300},
+                                           LineRow{"y312", 312}),
+                         testing_rows::ByName());
+
+// Pink shows between the controls, below the labels.
+TEST_F(AboutWindowTest, BackgroundShowsBetweenTheControls) {
+    const QImage shown = window->grab().toImage();
+    const QImage strip = ui::AboutStripPicture();
     EXPECT_EQ(shown.pixelColor(5, 100), strip.pixelColor(5, 100));
     EXPECT_EQ(shown.pixelColor(460, 200), strip.pixelColor(460 % 14, 200));
 }
@@ -415,27 +434,37 @@ TEST_F(AboutWindowTest, PressOnTheExitPictureNeverDrags) {
 }
 
 // A minimised or maximised window is never moved by the program, and the drag
-// state is left as it was.
-TEST_F(AboutWindowTest, MinimisedOrMaximisedWindowIsNotDragged) {
-    for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
-        // A drag under way from 75, 1500 twips, begun in the normal state
-        // where the pointer is, so that it moves nothing yet.
-        object->DragAboutWindow(1, 0, 75.0f, 1500.0f);
-        window->setWindowState(state);
-        const QPoint start = window->pos();
-        object->DragAboutWindow(1, 0, 375.0f, 1800.0f);
-        object->DragAboutWindow(0, 0, 375.0f, 1800.0f);
-        EXPECT_EQ(window->pos(), start);
-        EXPECT_EQ(object->dragState().Dragging, -1);
-        EXPECT_EQ(object->dragState().DragStartX, 75);
-        EXPECT_EQ(object->dragState().DragStartY, 1500);
-        window->setWindowState(Qt::WindowNoState);
-    }
-    // In the normal state the same step moves it by 300 x 300 twips.
+// state is left as it was; back in the normal state, the drag goes on.
+struct StateRow {
+    const char* name;
+    Qt::WindowState state;
+};
+
+class AboutWindowInState : public AboutWindowTest, public ::testing::WithParamInterface<StateRow> {};
+
+TEST_P(AboutWindowInState, IsNotDragged) {
+    // A drag under way from 75, 1500 twips, begun in the normal state where
+    // the pointer is, so that it moves nothing yet.
+    object->DragAboutWindow(1, 0, 75.0f, 1500.0f);
+    window->setWindowState(GetParam().state);
     const QPoint start = window->pos();
     object->DragAboutWindow(1, 0, 375.0f, 1800.0f);
-    EXPECT_EQ(window->pos(), start + QPoint(20, 20));
+    object->DragAboutWindow(0, 0, 375.0f, 1800.0f);
+    EXPECT_EQ(window->pos(), start);
+    EXPECT_EQ(object->dragState().Dragging, -1);
+    EXPECT_EQ(object->dragState().DragStartX, 75);
+    EXPECT_EQ(object->dragState().DragStartY, 1500);
+    window->setWindowState(Qt::WindowNoState);
+    // In the normal state the same step moves it by 300 x 300 twips.
+    const QPoint normal = window->pos();
+    object->DragAboutWindow(1, 0, 375.0f, 1800.0f);
+    EXPECT_EQ(window->pos(), normal + QPoint(20, 20));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, AboutWindowInState,
+                         ::testing::Values(StateRow{"minimised", Qt::WindowMinimized},
+                                           StateRow{"maximised", Qt::WindowMaximized}),
+                         testing_rows::ByName());
 
 // The start point is rounded to whole twips, a half to the even neighbour,
 // so the step that begins a drag moves by less than half a twip.
