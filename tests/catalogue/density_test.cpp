@@ -127,7 +127,10 @@ class DensityColumnGroup : public ::testing::TestWithParam<GroupBounds> {};
 TEST(DensityColumn, EveryTextHasOneOfTheFourForms) {
     for (const Material& m : MaterialCatalogue) {
         const auto parsed = Parse(m.density);
-        ASSERT_TRUE(parsed) << U8(m.name) << " " << U8(m.density);
+        if (!parsed) {
+            ADD_FAILURE() << U8(m.name) << " " << U8(m.density) << " has none of the forms";
+            continue;  // the other texts are still checked
+        }
         EXPECT_LE(m.density.size(), 13u);
         if (parsed->figures.size() == 2) {
             const Figure &a = parsed->figures[0], &b = parsed->figures[1];
@@ -160,7 +163,10 @@ TEST_P(DensityColumnGroup, KeepsItsFormsAndBounds) {
         if (m.group != want.group) continue;
         ++count;
         const auto parsed = Parse(m.density);
-        ASSERT_TRUE(parsed) << U8(m.name);
+        if (!parsed) {
+            ADD_FAILURE() << U8(m.name) << " has a density text of none of the forms";
+            continue;
+        }
         ++forms[parsed->form];
         for (const Figure& f : parsed->figures) {
             if (!smallest || f.value < smallest->value) smallest = f;
@@ -257,7 +263,10 @@ TEST(DensityColumn, GasesAreInGramsPerCubicCentimetre) {
     for (const Material& m : MaterialCatalogue) {
         if (m.group != 9) continue;
         const auto parsed = Parse(m.density);
-        ASSERT_TRUE(parsed);
+        if (!parsed) {
+            ADD_FAILURE() << U8(m.name) << " has a density text of none of the forms";
+            continue;
+        }
         EXPECT_LT(parsed->figures[0].value, 0.01) << U8(m.name);
     }
 }
@@ -272,9 +281,11 @@ TEST(DensityColumn, HandbookValuesOfAlloysWithFamilyDefaults) {
     double previous = 0;
     for (std::u16string_view name : byStrength) {
         const auto density = FindMaterialDensity(name);
-        ASSERT_TRUE(density) << U8(name);
-        const auto parsed = Parse(*density);
-        ASSERT_TRUE(parsed) << U8(name);
+        const auto parsed = density ? Parse(*density) : std::nullopt;
+        if (!parsed) {
+            ADD_FAILURE() << U8(name) << " has no density text of the forms";
+            continue;  // the next grades are compared with the last one found
+        }
         EXPECT_GE(parsed->figures[0].value, previous) << U8(name);
         EXPECT_LE(parsed->figures[0].value, 7.4) << U8(name);
         previous = parsed->figures[0].value;

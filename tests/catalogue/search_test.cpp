@@ -161,7 +161,10 @@ TEST(UpperCase, TakesYoToCapitalYo) {
 TEST(ListMaterialsByPrefix, CompleteNamesListThemselvesFirst) {
     for (const Material& m : MaterialCatalogue) {
         const Names got = Search(m.name);
-        ASSERT_FALSE(got.empty()) << U8(m.name);
+        if (got.empty()) {
+            ADD_FAILURE() << U8(m.name) << " lists nothing";
+            continue;  // the other names are still searched
+        }
         EXPECT_EQ(got.front(), m.name);
     }
 }
