@@ -7,6 +7,7 @@
 #include "tests/row_name.h"
 
 using namespace catalogue;
+using testing_names::PositionRow;
 using testing_names::TextRow;
 using testing_names::U8;
 
@@ -18,12 +19,6 @@ const Material& AtLookup(int position) {
 }
 
 }  // namespace
-
-struct PositionRow {
-    const char* name;
-    int position;  // 1-based
-    std::u16string_view material;
-};
 
 class LookupOrderAt : public ::testing::TestWithParam<PositionRow> {};
 

@@ -10,6 +10,7 @@
 #include "tests/row_name.h"
 
 using namespace catalogue;
+using testing_names::PositionRow;
 using testing_names::U8;
 
 namespace {
@@ -22,6 +23,30 @@ int PositionOf(std::u16string_view name) {
         if (MaterialCatalogue[i].name == name) return static_cast<int>(i + 1);
     return 0;
 }
+
+// Names at positions of the listing order.
+const PositionRow NamedPositions[] = {
+    {"at1", 1, u"018-010-13"},
+    {"at2", 2, u"02-010-02"},
+    {"at3", 3, u"020-210-75"},
+    {"at11", 11, u"08"},
+    {"at27", 27, u"10"},
+    {"at35", 35, u"1105"},
+    {"at143", 143, u"3"},
+    {"at144", 144, u"30"},
+    {"at238", 238, u"70"},
+    {"at249", 249, u"Fiberfax (США) керамическое волокно "},
+    {"at251", 251, u"RR53B "},
+    {"at252", 252, u"А12, А20, А30 "},
+    {"at633", 633, u"ДВПМ-1П, ДВПМ-3П "},
+    {"at634", 634, u"Двуокись углерода при 0° С"},
+    {"at818", 818, u"МА2"},
+    {"at819", 819, u"МА2 "},
+    {"at903", 903, u"П5-2 "},
+    {"at904", 904, u"П-5-2 "},
+    {"at1030", 1030, u"Растворитель (четырёххлористый углерод) "},
+    {"at1251", 1251, u"Ясень "},
+};
 
 }  // namespace
 
@@ -51,31 +76,14 @@ TEST(MaterialCatalogue, StandsInListingOrder) {
     EXPECT_EQ(ties, 1);
 }
 
-TEST(MaterialCatalogue, NamedPositions) {
-    const std::pair<int, std::u16string_view> cases[] = {
-        {1, u"018-010-13"},
-        {2, u"02-010-02"},
-        {3, u"020-210-75"},
-        {11, u"08"},
-        {27, u"10"},
-        {35, u"1105"},
-        {143, u"3"},
-        {144, u"30"},
-        {238, u"70"},
-        {249, u"Fiberfax (США) керамическое волокно "},
-        {251, u"RR53B "},
-        {252, u"А12, А20, А30 "},
-        {633, u"ДВПМ-1П, ДВПМ-3П "},
-        {634, u"Двуокись углерода при 0° С"},
-        {818, u"МА2"},
-        {819, u"МА2 "},
-        {903, u"П5-2 "},
-        {904, u"П-5-2 "},
-        {1030, u"Растворитель (четырёххлористый углерод) "},
-        {1251, u"Ясень "},
-    };
-    for (const auto& [pos, name] : cases) EXPECT_EQ(AtPosition(pos).name, name) << pos;
+class MaterialCatalogueAt : public ::testing::TestWithParam<PositionRow> {};
+
+TEST_P(MaterialCatalogueAt, NamedPosition) {
+    const PositionRow& row = GetParam();
+    EXPECT_EQ(AtPosition(row.position).name, row.material);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, MaterialCatalogueAt, ::testing::ValuesIn(NamedPositions), testing_rows::ByName());
 
 // Each row: two names that stand next to each other, though comparing their
 // plain codes would put them the other way round or apart.

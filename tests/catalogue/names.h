@@ -45,4 +45,12 @@ struct TextRow {
     std::optional<std::u16string_view> want;
 };
 
+// A named row of a table of positions in an order and the names that stand
+// there.
+struct PositionRow {
+    const char* name;
+    int position;  // 1-based
+    std::u16string_view material;
+};
+
 }  // namespace testing_names
