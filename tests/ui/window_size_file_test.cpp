@@ -145,6 +145,7 @@ class WindowSizeRoundTrip : public MainWindowTest, public ::testing::WithParamIn
 
 TEST_P(WindowSizeRoundTrip, ComesBackAndIsStoredAsSet) {
     const SizeRow& c = GetParam();
+    WriteBytes(formDat, Record(9000, 5000));  // as an earlier run left it
     {
         Форма1& w = Open();
         ui::SetOuterWidthTwips(w, c.width);
