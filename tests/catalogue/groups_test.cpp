@@ -71,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextRow{"n20_keeps_its_blank", u"20", u"Магниевые сплавы "},
                       TextRow{"n0_all_groups", u"0", std::nullopt}, TextRow{"n44", u"44", std::nullopt},
                       TextRow{"minus_one", u"-1", std::nullopt}, TextRow{"two_and_a_half", u"2.5", std::nullopt},
-                      // Texts that are no number give nothing
-                      // instead of ending the program.
+                      // Texts that are no number give nothing instead of ending the program.
                       TextRow{"empty", u"", std::nullopt}, TextRow{"word_with_digit", u"Текст2", std::nullopt},
                       TextRow{"latin_word", u"abc", std::nullopt}, TextRow{"leading_blank", u" 5", std::nullopt}),
     testing_rows::ByName());
