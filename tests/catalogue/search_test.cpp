@@ -215,7 +215,7 @@ TEST(ListMaterialsByPrefix, ListsWhatComparingEachNameFinds) {
             }
         }
     }
-    EXPECT_GT(searched, 10000);
+    EXPECT_EQ(searched, 16824);  // the beginnings and names above, as they stand and turned
 }
 
 TEST(ListMaterialsByPrefix, OnlyAppends) {

@@ -211,7 +211,9 @@ TEST_F(AboutWindowTest, LicenceBoxRefusesTypingButBackspace) {
     EXPECT_EQ(PlainText(controls().Текст3), ui::AdvertText() + QStringLiteral(u"жю"));
     const QString advert = PlainText(controls().Текст3);
     Key(*controls().Текст3, Qt::Key_Backspace, Qt::ControlModifier, QStringLiteral("\x7f"));
-    EXPECT_LT(PlainText(controls().Текст3).size(), advert.size() - 1);  // a whole word went
+    // A whole word went: the one typed onto, back to the slash before it.
+    ASSERT_TRUE(ui::AdvertText().endsWith(QStringLiteral("/massa")));
+    EXPECT_EQ(PlainText(controls().Текст3), ui::AdvertText().chopped(5));
 }
 
 struct ButtonRow {
@@ -249,25 +251,25 @@ TEST(AboutStripPicture, IsTheDescribedStrip) {
     const QImage strip = ui::AboutStripPicture();
     ASSERT_EQ(strip.size(), QSize(14, 314));
     EXPECT_EQ(strip.depth(), 24);
-    auto near = [](QColor a, QColor b) {
-        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
-               std::abs(a.blue() - b.blue()) <= 2;
+    // Pale pink, 255, 223, 223, its green and blue dithered alike by -1 to +2.
+    auto palePink = [](QColor c) {
+        return c.red() == 255 && c.green() == c.blue() && c.green() >= 222 && c.green() <= 225;
     };
     for (int x = 0; x < 14; ++x) {
         EXPECT_EQ(strip.pixelColor(x, 0), QColor(255, 87, 80));
         EXPECT_EQ(strip.pixelColor(x, 21), QColor(255, 0, 0));
         EXPECT_EQ(strip.pixelColor(x, 291), QColor(255, 0, 0));
         EXPECT_EQ(strip.pixelColor(x, 313), QColor(255, 87, 80));
-        for (int y : {22, 150, 290}) EXPECT_TRUE(near(strip.pixelColor(x, y), QColor(255, 223, 223))) << y;
+        for (int y : {22, 150, 290}) EXPECT_TRUE(palePink(strip.pixelColor(x, y))) << x << "," << y;
     }
-    // Each rail passes through white.
+    // Each rail passes through white, less at most the dither's one level down.
     auto whitest = [&](int from, int to) {
         int best = 0;
         for (int y = from; y < to; ++y) best = std::max(best, strip.pixelColor(7, y).blue());
         return best;
     };
-    EXPECT_GE(whitest(0, 22), 250);
-    EXPECT_GE(whitest(291, 314), 250);
+    EXPECT_GE(whitest(0, 22), 254);
+    EXPECT_GE(whitest(291, 314), 254);
 }
 
 // 34 strips side by side in one row, the last one cut at the right edge, all
