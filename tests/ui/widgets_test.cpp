@@ -28,17 +28,9 @@ TEST(KeyFilter, GivesTheCodeOfAnAllowedCharacterOrBackspace) {
         if (const int back = ui::KeyFilter(k, u"0123456789")) digitsAllowed[code] = back;
         if (const int back = ui::RefuseTyping(k)) nothingAllowed[code] = back;
     }
-    EXPECT_EQ(digitsAllowed, (std::map<int, int>{{8, 8},
-                                                 {48, 48},
-                                                 {49, 49},
-                                                 {50, 50},
-                                                 {51, 51},
-                                                 {52, 52},
-                                                 {53, 53},
-                                                 {54, 54},
-                                                 {55, 55},
-                                                 {56, 56},
-                                                 {57, 57}}));
+    const std::map<int, int> backspaceAndDigits{{8, 8},     {'0', '0'}, {'1', '1'}, {'2', '2'}, {'3', '3'}, {'4', '4'},
+                                                {'5', '5'}, {'6', '6'}, {'7', '7'}, {'8', '8'}, {'9', '9'}};
+    EXPECT_EQ(digitsAllowed, backspaceAndDigits);
     EXPECT_EQ(nothingAllowed, (std::map<int, int>{{8, 8}}));
     EXPECT_EQ(ui::KeyFilter(0xC0, u"А"), 0xC0);  // Cyrillic А through the code page
     EXPECT_EQ(ui::KeyFilter(0xE0, u"А"), 0);     // а: letter case counts
