@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""The main window's pixels on a real X server under openbox: at each scale
+and in each style, window_drawing (window_drawing.cpp) types, chooses
+materials and resizes, and after each step compares what the server holds of
+the client area with a whole repaint of the window.
+
+    drawing_test.py PATH/TO/window_drawing [unittest arguments]
+
+One desktop serves every case; each case is one run of window_drawing with
+QT_SCALE_FACTOR and QT_STYLE_OVERRIDE set. Every step's line is printed; the
+pictures of a differing step are kept in the case's folder, named in the
+failure.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from desktop_test import Desktop
+
+PROBE = None  # the executable, from the command line
+SCALES = ("1", "1.1", "1.25", "1.5", "1.75", "2")
+STYLES = {"default": None, "Fusion": "Fusion", "Windows": "Windows"}
+
+# Where Qt itself leaves other pixels than a whole repaint draws: at these
+# scales two controls share a row of device pixels, and a repaint of one of
+# them alone leaves that row as it drew it, where a whole repaint draws the
+# other over it. Each entry: the device row, and what lies there. Differing
+# pixels anywhere else fail, and so do any in other cases.
+QT_SHARED_ROWS = {
+    # The material list's frame and its items: the list's refill repaints its
+    # items alone, the focus that a click gives the list its frame alone.
+    ("default", "1.1"): (71, "the material list's top frame edge and its first row of items"),
+    ("Fusion", "1.1"): (71, "the material list's top frame edge and its first row of items"),
+    # The group list's scroll bar, above its lower arrow, once the window
+    # grows.
+    ("Windows", "1.75"): (609, "the group list's scroll bar above its lower arrow"),
+}
+STEP = re.compile(r"^(?P<step>.+): (?P<pixels>\d+)(?: in device pixels x \d+\.\.\d+, y (?P<top>\d+)\.\.(?P<bottom>\d+))?")
+
+
+class DrawingTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.home = tempfile.mkdtemp(prefix="tarvelina-drawing-")
+        cls.desktop = Desktop(os.path.join(cls.home, "desktop"), "openbox")
+        try:
+            cls.desktop.start()
+        except BaseException:
+            cls.desktop.stop()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.stop()
+
+    def check_style(self, style):
+        for scale in SCALES:
+            with self.subTest(scale=scale):
+                out = os.path.join(self.home, f"{style}-{scale}")
+                os.makedirs(out)
+                env = dict(self.desktop.env, QT_SCALE_FACTOR=scale)
+                if STYLES[style]:
+                    env["QT_STYLE_OVERRIDE"] = STYLES[style]
+                done = subprocess.run([PROBE, out], env=env, capture_output=True, text=True, timeout=120)
+                report = f"{style} at {scale}:\n{done.stdout}{done.stderr}pictures in {out}"
+                print(f"--- {style} at {scale}\n{done.stdout}", end="", file=sys.stderr)
+                self.assertIn(done.returncode, (0, 1), report)
+                steps = [STEP.match(line) for line in done.stdout.splitlines()]
+                self.assertTrue(steps and all(steps), report)
+                self.assertNotIn("has not taken", done.stdout, report)
+                shared = QT_SHARED_ROWS.get((style, scale))
+                for step in steps:
+                    if int(step["pixels"]) == 0:
+                        continue
+                    self.assertIsNotNone(shared, report)
+                    row, where = shared
+                    self.assertEqual((int(step["top"]), int(step["bottom"])), (row, row),
+                                     f"differing pixels beyond {where}\n{report}")
+                    print(f"    (Qt's repaint of {where}, device row {row}: {step['step']})", file=sys.stderr)
+
+    def test_default_style(self):
+        self.check_style("default")
+
+    def test_fusion(self):
+        self.check_style("Fusion")
+
+    def test_windows(self):
+        self.check_style("Windows")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    PROBE = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
