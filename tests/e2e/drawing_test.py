@@ -14,6 +14,7 @@ failure.
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -47,15 +48,22 @@ class DrawingTest(unittest.TestCase):
     def setUpClass(cls):
         cls.home = tempfile.mkdtemp(prefix="tarvelina-drawing-")
         cls.desktop = Desktop(os.path.join(cls.home, "desktop"), "openbox")
-        try:
-            cls.desktop.start()
-        except BaseException:
-            cls.desktop.stop()
-            raise
+        cls.addClassCleanup(cls.desktop.stop)  # also when it fails to start
+        cls.desktop.start()
+        cls.failed = False
 
     @classmethod
     def tearDownClass(cls):
-        cls.desktop.stop()
+        if cls.failed:
+            print(f"\npictures and logs kept in {cls.home}", file=sys.stderr)
+        else:
+            shutil.rmtree(cls.home, ignore_errors=True)
+
+    def run(self, result=None):
+        result = super().run(result)
+        if result is not None and not result.wasSuccessful():
+            type(self).failed = True
+        return result
 
     def check_style(self, style):
         for scale in SCALES:
