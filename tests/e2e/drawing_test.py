@@ -26,21 +26,18 @@ PROBE = None  # the executable, from the command line
 SCALES = ("1", "1.1", "1.25", "1.5", "1.75", "2")
 STYLES = {"default": None, "Fusion": "Fusion", "Windows": "Windows"}
 
-# Where Qt itself leaves other pixels than a whole repaint draws: at these
-# scales two controls share a row of device pixels, and a repaint of one of
-# them alone leaves that row as it drew it, where a whole repaint draws the
-# other over it. Each entry: the device row, and what lies there. Differing
-# pixels anywhere else fail, and so do any in other cases.
-QT_SHARED_ROWS = {
-    # The material list's frame and its items: the list's refill repaints its
-    # items alone, the focus that a click gives the list its frame alone.
-    ("default", "1.1"): (71, "the material list's top frame edge and its first row of items"),
-    ("Fusion", "1.1"): (71, "the material list's top frame edge and its first row of items"),
-    # The group list's scroll bar, above its lower arrow, once the window
-    # grows.
-    ("Windows", "1.75"): (609, "the group list's scroll bar above its lower arrow"),
-}
-STEP = re.compile(r"^(?P<step>.+): (?P<pixels>\d+)(?: in device pixels x \d+\.\.\d+, y (?P<top>\d+)\.\.(?P<bottom>\d+))?")
+# Where Qt itself leaves other pixels than a whole repaint draws. At a
+# fractional scale a list's frame, its items and its scroll bar's parts meet
+# within a row of device pixels; a repaint of one of them alone (the list's
+# refill its items, the focus its frame, a scroll its scroll bar's slider)
+# leaves that row as it drew it, where a whole repaint draws another over it.
+# Seen in the lists alone, one device row at a time, at 1.1, 1.25 and 1.75,
+# and more often when the program runs slowly (under AddressSanitizer, say).
+# Such a seam is printed; anything else fails.
+WHOLE_SCALES = ("1", "2")
+QT_SEAM_CONTROLS = ("QScrollBar", "QListWidget", "qt_scrollarea_viewport")
+STEP = re.compile(r"^(?P<step>.+): (?P<pixels>\d+)(?: in device pixels x \d+\.\.\d+, y (?P<top>\d+)\.\.(?P<bottom>\d+)"
+                  r" \(.*?\) in (?P<control>.*?))?(;|$)")
 
 
 class DrawingTest(unittest.TestCase):
@@ -80,15 +77,14 @@ class DrawingTest(unittest.TestCase):
                 steps = [STEP.match(line) for line in done.stdout.splitlines()]
                 self.assertTrue(steps and all(steps), report)
                 self.assertNotIn("has not taken", done.stdout, report)
-                shared = QT_SHARED_ROWS.get((style, scale))
                 for step in steps:
                     if int(step["pixels"]) == 0:
                         continue
-                    self.assertIsNotNone(shared, report)
-                    row, where = shared
-                    self.assertEqual((int(step["top"]), int(step["bottom"])), (row, row),
-                                     f"differing pixels beyond {where}\n{report}")
-                    print(f"    (Qt's repaint of {where}, device row {row}: {step['step']})", file=sys.stderr)
+                    seam = (scale not in WHOLE_SCALES and step["top"] == step["bottom"]
+                            and any(name in step["control"].split() for name in QT_SEAM_CONTROLS))
+                    self.assertTrue(seam, f"{step['step']}: not one of Qt's seams in a list\n{report}")
+                    print(f"    (Qt's seam, device row {step['top']} in {step['control']}: {step['step']})",
+                          file=sys.stderr)
 
     def test_default_style(self):
         self.check_style("default")

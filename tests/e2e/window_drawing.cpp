@@ -197,6 +197,10 @@ int main(int argc, char** argv) {
             std::printf(" in device pixels x %d..%d, y %d..%d (window x %.1f..%.1f, y %.1f..%.1f)", r.left(), r.right(),
                         r.top(), r.bottom(), r.left() / ratio, (r.right() + 1) / ratio, r.top() / ratio,
                         (r.bottom() + 1) / ratio);
+            // The control that holds the middle of the differing pixels.
+            const QWidget* control = window.childAt((QRectF(r).center() / ratio).toPoint());
+            if (control == nullptr) control = &window;
+            std::printf(" in %s %s", control->metaObject()->className(), qPrintable(control->objectName()));
             const QString name = QStringLiteral("step%1").arg(i + 1, 2, 10, QLatin1Char('0'));
             server.save(out.filePath(name + QStringLiteral("-server.png")));
             repaint.save(out.filePath(name + QStringLiteral("-repaint.png")));
