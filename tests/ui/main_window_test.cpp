@@ -12,10 +12,8 @@
 #include "catalogue/search.h"
 #include "main_window_fixture.h"
 #include "tests/row_name.h"
-#include "ui/main_window/text_box.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/event_hook.h"
-#include "ui/platform/palette_colour.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
 #include "ui/widgets/image_control.h"
@@ -555,75 +553,6 @@ TEST_F(MainWindow, KeptCaptionsAreClippedToTheirTextAlone) {
     QImage whole(w.size(), QImage::Format_ARGB32_Premultiplied);
     w.render(&whole);
     EXPECT_EQ(clipped, whole);
-}
-
-// The text boxes paint the window's surface where it shows through their
-// frames themselves: a key in the search box repaints the box alone, and what
-// is on the screen afterwards, and the window drawn on nothing, look as when
-// the window paints beneath its boxes.
-TEST_F(MainWindow, TextBoxesRepaintAloneAndLookAsOverTheWindow) {
-    QApplication::setCursorFlashTime(0);  // a caret that stays drawn
-    Форма1& w = Open();
-    QLineEdit& box = *w.controls().Текст1;
-    int windowPaints = 0;
-    const std::unique_ptr<ui::EventHook> hook = std::make_unique<ui::EventHook>(w, [&](QEvent* e) {
-        windowPaints += e->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    });
-    for (const QString& text : {QString(), QStringLiteral("1")}) {
-        box.setText(text);
-        Key(box, Qt::Key_End);  // the list refilled, the caption emptied
-        QTest::qWait(50);
-        windowPaints = 0;
-        for (int i = 0; i < 3; ++i) Key(box, Qt::Key_End);
-        QTest::qWait(50);
-        EXPECT_EQ(windowPaints, 0) << text.toStdString();
-    }
-    // Repaints over a corner, where the tiles show through, paint them again
-    // rather than the frame's edge over what it drew there before.
-    for (int i = 0; i < 3; ++i) box.repaint(QRect(0, 0, 8, box.height()));
-    QApplication::processEvents();
-    const QImage onScreen = QGuiApplication::primaryScreen()->grabWindow(w.winId()).toImage();
-    EXPECT_EQ(onScreen.convertToFormat(QImage::Format_RGB32), w.grab().toImage().convertToFormat(QImage::Format_RGB32));
-
-    QApplication::setCursorFlashTime(1000);
-}
-
-// Drawn on nothing (magenta), the window looks as when its text boxes are
-// plain ones over what the window paints beneath them, controls included: at
-// sizes that put the density box over Picture1 in different places or clear
-// of it, and with a control of another kind beneath a box's corner.
-TEST_F(MainWindow, TextBoxesShowWhatLiesBeneathTheirFrames) {
-    const auto onNothing = [](QWidget& shown) {
-        QImage picture(shown.size(), QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::magenta);
-        shown.render(&picture);
-        return picture;
-    };
-    struct Case {
-        const char* name;
-        QSize larger;
-        bool labelBeneath;
-    };
-    for (const Case& c : {Case{"default size", {}, false}, Case{"taller", {0, 60}, false},
-                          Case{"wider and much taller", {150, 200}, false}, Case{"a label beneath", {}, true}}) {
-        Форма1& w = Open();
-        w.resize(w.size() + c.larger);
-        QApplication::processEvents();
-        if (c.labelBeneath) {
-            QLabel& label = *w.controls().Текст4;
-            label.setAutoFillBackground(true);
-            ui::SetColour(label, QPalette::Window, Qt::green);
-            const QRect box = w.controls().Текст3->geometry();
-            label.setGeometry(box.x() - 10, box.y() - 10, 20, 20);
-        }
-        const QImage own = onNothing(w);
-        for (auto* box : w.findChildren<ui::TextBox*>()) {
-            box->SetPaintBeneath({});
-            box->setAttribute(Qt::WA_OpaquePaintEvent, false);
-        }
-        EXPECT_EQ(own, onNothing(w)) << c.name;
-    }
 }
 
 // The background skips the rows of tiles that lie outside the part to repaint:

@@ -15,7 +15,6 @@
 #include "ui/main_window/list_box.h"
 #include "ui/main_window/list_tooltip.h"
 #include "ui/main_window/main_window_pictures.h"
-#include "ui/main_window/text_box.h"
 #include "ui/main_window/text_label.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/event_hook.h"
@@ -57,12 +56,8 @@ QFont WideBlankFont(const QFont& font) {
     return wide;
 }
 
-QLineEdit* TextBox(Форма1* window, const char16_t* text) {
-    // The window shows through the box's frame; within it the box paints alone.
-    auto* box = new ui::TextBox(QString::fromUtf16(text), window,
-                                [window](const QWidget& control, QPainter& painter, const QRect& part) {
-                                    window->PaintBeneath(control, painter, part);
-                                });
+QLineEdit* TextBox(QWidget* parent, const char16_t* text) {
+    auto* box = new QLineEdit(QString::fromUtf16(text), parent);
     box->setMaxLength(std::numeric_limits<int>::max());  // any length
     return box;
 }
@@ -223,37 +218,4 @@ void Форма1::ShowItemTooltip(QListWidget& list, int button, int /*shift*/, 
 void Форма1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     ui::PaintTiledBackground(painter, *this, *Picture1, event->rect());
-}
-
-void Форма1::PaintBeneath(const QWidget& control, QPainter& painter, const QRect& part) const {
-    painter.fillRect(part, palette().window());  // what Qt lays beneath the window's own paint
-    ui::PaintTiledBackground(painter, *this, *Picture1, part);
-    // The controls beneath it, from the lowest up: children come in the order
-    // in which they are stacked.
-    for (QObject* child : children()) {
-        if (child == &control) break;
-        auto* beneath = qobject_cast<QWidget*>(child);
-        if (beneath == nullptr || beneath->isWindow() || !beneath->isVisible() || !beneath->geometry().intersects(part))
-            continue;
-        QRegion region = QRegion(part.translated(-beneath->pos())) & beneath->rect();
-        if (!beneath->mask().isEmpty()) region &= beneath->mask();
-        if (region.isEmpty()) continue;
-        painter.save();
-        painter.translate(beneath->pos());
-        painter.setClipRegion(region, Qt::IntersectClip);
-        if (const auto* image = dynamic_cast<const ui::ImageControl*>(beneath)) {
-            image->Paint(painter);
-        } else {
-            // Any other control through a picture of it, at the screen's
-            // pixel ratio.
-            const QRect source = region.boundingRect();
-            const qreal ratio = devicePixelRatioF();
-            QPixmap picture(source.size() * ratio);
-            picture.setDevicePixelRatio(ratio);
-            picture.fill(Qt::transparent);
-            beneath->render(&picture, QPoint(), region, QWidget::DrawChildren);
-            painter.drawPixmap(source.topLeft(), picture);
-        }
-        painter.restore();
-    }
 }

@@ -27,7 +27,6 @@ namespace ui {
 class ImageControl;
 }  // namespace ui
 class QLabel;
-class QPainter;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -77,11 +76,6 @@ public:
     void SaveWindowSize();
     void ExitProgram();
     void ShowItemTooltip(QListWidget& list, int button, int shift, float x, float y);
-
-    // What lies beneath one of the window's controls within `part`, in the
-    // window's coordinates: its ground colour, the tiles over it and the
-    // controls stacked beneath that one, as a repaint of the window draws them.
-    void PaintBeneath(const QWidget& control, QPainter& painter, const QRect& part) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

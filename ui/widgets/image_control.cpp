@@ -11,9 +11,7 @@ ImageControl::ImageControl(QWidget* parent, QPixmap picture) : QWidget(parent), 
 
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Paint(painter);
+    painter.drawPixmap(0, 0, picture_);
 }
-
-void ImageControl::Paint(QPainter& painter) const { painter.drawPixmap(0, 0, picture_); }
 
 }  // namespace ui

@@ -8,8 +8,6 @@
 #include <QPixmap>
 #include <QWidget>
 
-class QPainter;
-
 namespace ui {
 
 class ImageControl : public QWidget {
@@ -17,11 +15,6 @@ public:
     explicit ImageControl(QWidget* parent, QPixmap picture = {});
 
     const QPixmap& Picture() const { return picture_; }
-
-    // Draws the picture as the control shows it, with `painter` in the
-    // control's coordinates (its paintEvent, or whatever paints beneath a
-    // control that lies over it).
-    void Paint(QPainter& painter) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
