@@ -21,6 +21,7 @@
 #include "keystroke_probe.h"
 
 #include "ui/main_window/list_box.h"
+#include "ui/main_window/main_window_design.h"
 #include "ui/main_window/window_size_file.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/event_hook.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     const QStringList arguments = QApplication::arguments();
 
     QWidget window;
-    ui::SetColour(window, QPalette::Window, QColor(224, 224, 224));
+    ui::SetColour(window, QPalette::Window, ui::main_window_design::Ground);
     window.setFont(ui::DesignFont(8.25, true));
     ui::SetOuterWidthTwips(window, ui::DefaultWindowWidth);
     ui::SetOuterHeightTwips(window, ui::DefaultWindowHeight);

@@ -6,6 +6,7 @@
 
 #include "main_window_fixture.h"
 #include "ui/main_window/layout_main_window.h"
+#include "ui/main_window/main_window_design.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/window_frame.h"
 #include "ui/widgets/image_control.h"
@@ -15,22 +16,25 @@ namespace {
 using namespace uitest;
 using C = ui::LayoutControl;
 using E = ui::Edge;
+namespace design = ui::main_window_design;
 
 // Controls that report back exactly what was set, at their design places.
 class ExactModel : public ui::LayoutSurface {
 public:
     ExactModel(float width, float height) : width_(width), height_(height) {
-        Place(C::Комбо1, 120, 360, 4935, 3960);
-        Place(C::Комманда1, 7920, 480, 375, 255);
-        Place(C::Текст3, 3720, 4440, 2055, 435);
-        Place(C::Список1, 5280, 960, 735, 3180);
-        Place(C::Текст1, 8040, 120, 855, 285);
-        Place(C::Изображение3, 1800, 4440, 1905, 330);
-        Place(C::Изображение1, 9240, 4440, 480, 480);
-        Place(C::Изображение2, 9240, 4440, 480, 480);
-        Place(C::Текст4, 5280, 520, 3255, 495);
-        Place(C::Метка2, 5280, 120, 2775, 495);
-        Place(C::Метка1, 120, 4440, 2055, 375);
+        Place(C::Комбо1, design::Комбо1);
+        Place(C::Комманда1, design::Комманда1);
+        Place(C::Текст3, design::Текст3);
+        Place(C::Список1, design::Список1);
+        Place(C::Текст1, design::Текст1);
+        Place(C::Изображение3, design::Изображение3);
+        Place(C::Изображение1, design::ExitImage);
+        Place(C::Изображение2, design::ExitImage);
+        ui::TwipsRect caption = design::Текст4;
+        caption.top = design::Текст4TopOnceLoaded;  // where start-up leaves it
+        Place(C::Текст4, caption);
+        Place(C::Метка2, design::Метка2);
+        Place(C::Метка1, design::Метка1);
     }
 
     float WindowWidth() const override { return width_; }
@@ -61,11 +65,11 @@ public:
     std::optional<std::pair<C, E>> refuse;
 
 private:
-    void Place(C c, float l, float t, float w, float h) {
-        values_[{c, E::Left}] = l;
-        values_[{c, E::Top}] = t;
-        values_[{c, E::Width}] = w;
-        values_[{c, E::Height}] = h;
+    void Place(C c, const ui::TwipsRect& place) {
+        values_[{c, E::Left}] = place.left;
+        values_[{c, E::Top}] = place.top;
+        values_[{c, E::Width}] = place.width;
+        values_[{c, E::Height}] = place.height;
     }
     float width_, height_;
     std::map<std::pair<C, E>, float> values_;

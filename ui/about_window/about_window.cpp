@@ -22,6 +22,7 @@
 #include "ui/platform/taskbar_hint.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
+#include "ui/widgets/design_colours.h"
 #include "ui/widgets/design_font.h"
 #include "ui/widgets/exit_image.h"
 #include "ui/widgets/image_control.h"
@@ -32,8 +33,12 @@ namespace {
 
 using ui::SetColour;
 
-const QColor LightYellow(255, 255, 192);
-const QColor Maroon(128, 0, 0);
+using ui::LightYellow;
+using ui::Maroon;
+
+// The window's outer size (it has no frame), twips.
+constexpr float WindowWidth = 6975.0f;
+constexpr float WindowHeight = 4695.0f;
 
 QLabel* MakeLabel(QWidget* parent, const QString& caption, Qt::Alignment alignment) {
     auto* label = new QLabel(caption, parent);
@@ -111,8 +116,8 @@ void Форма2::BuildWindow() {
     window_ = &w;
     w.setWindowTitle(QStringLiteral(u"Форма2"));
     w.setFont(ui::DesignFont(8.0, false));  // the default font of the controls that set none
-    ui::SetOuterWidthTwips(w, 6975.0f);
-    ui::SetOuterHeightTwips(w, 4695.0f);
+    ui::SetOuterWidthTwips(w, WindowWidth);
+    ui::SetOuterHeightTwips(w, WindowHeight);
     w.setFixedSize(w.size());
     // Its caption is never seen: taskbars and pagers do not list the window.
     ui::KeepOffTaskbars(w, QStringLiteral(u"Тарвелина"), QIcon(QPixmap::fromImage(ui::WindowIconPicture())));

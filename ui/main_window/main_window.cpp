@@ -14,6 +14,7 @@
 #include "ui/main_window/layout_main_window.h"
 #include "ui/main_window/list_box.h"
 #include "ui/main_window/list_tooltip.h"
+#include "ui/main_window/main_window_design.h"
 #include "ui/main_window/main_window_pictures.h"
 #include "ui/main_window/text_label.h"
 #include "ui/platform/control_twips.h"
@@ -35,17 +36,7 @@ namespace {
 using ui::DesignFont;
 using ui::SetColour;
 
-// The window's client area as designed, twips; start-up sets the outer size
-// from Form.dat.
-constexpr float DesignClientWidth = 9345.0f;
-constexpr float DesignClientHeight = 5115.0f;
-
-// The design's colours.
-const QColor LightGrey(224, 224, 224);    // the window's own ground, beneath the tiles
-const QColor LightYellow(255, 255, 192);  // the "?" button
-const QColor Red(255, 0, 0);              // the density field and its title
-const QColor Maroon(128, 0, 0);           // the search box and the material list's instruction
-const QColor Navy(0, 0, 128);             // the group list's instruction
+namespace design = ui::main_window_design;
 
 // Liberation Sans' bold blank is two pixels narrower than the designed one (3
 // against 5). Метка2's caption relies on its eight blanks to break the line
@@ -89,10 +80,10 @@ QLabel* Label(QWidget* parent, const char16_t* caption, Caption kind = Caption::
 void Форма1::CreateControls() {
     setWindowTitle(QString::fromUtf16(u"Тарвелина"));
     setWindowIcon(QIcon(QPixmap::fromImage(ui::WindowIconPicture())));
-    SetColour(*this, QPalette::Window, LightGrey);
+    SetColour(*this, QPalette::Window, design::Ground);
     setFont(DesignFont(8.25, true));
-    resize(static_cast<int>(ui::TwipsToPixels(DesignClientWidth, ui::TwipsPerPixelX(*this))),
-           static_cast<int>(ui::TwipsToPixels(DesignClientHeight, ui::TwipsPerPixelY(*this))));
+    resize(static_cast<int>(ui::TwipsToPixels(design::ClientWidth, ui::TwipsPerPixelX(*this))),
+           static_cast<int>(ui::TwipsToPixels(design::ClientHeight, ui::TwipsPerPixelY(*this))));
     // The window system keeps the window at the layout's minimum as well.
     ui::SetMinimumOuterTwips(*this, ui::MinWindowWidth, ui::MinWindowHeight);
 
@@ -102,61 +93,62 @@ void Форма1::CreateControls() {
     }
     const int rowHeight = Комбо1->sizeHintForRow(0);
     ui::SetListRowHeight(*Комбо1, rowHeight);
-    ui::PlaceControl(*Комбо1, 120, 360, 4935, 3960);
-    ui::SetListHeightTwips(*Комбо1, 3960);
+    ui::PlaceControl(*Комбо1, design::Комбо1);
+    ui::SetListHeightTwips(*Комбо1, design::Комбо1.height);
 
     Комманда1 = new QPushButton(QStringLiteral("?"), this);
-    ui::PlaceControl(*Комманда1, 7920, 480, 375, 255);
+    ui::PlaceControl(*Комманда1, design::Комманда1);
     Комманда1->setToolTip(QString::fromUtf16(u"О программе"));
-    SetColour(*Комманда1, QPalette::Button, LightYellow);
+    SetColour(*Комманда1, QPalette::Button, design::QuestionButton);
 
     Текст5 = TextBox(this, u"Текст5");
-    ui::PlaceControl(*Текст5, 6360, 4440, 375, 285);
+    ui::PlaceControl(*Текст5, design::Текст5);
     Текст5->hide();
 
     Текст3 = TextBox(this, u"Текст3");
-    ui::PlaceControl(*Текст3, 3720, 4440, 2055, 435);
-    SetColour(*Текст3, QPalette::Text, Red);
+    ui::PlaceControl(*Текст3, design::Текст3);
+    SetColour(*Текст3, QPalette::Text, design::DensityText);
     Текст3->setFont(DesignFont(13.5, true));
 
     Текст2 = TextBox(this, u"Текст2");
-    ui::PlaceControl(*Текст2, 6840, 4440, 375, 285);
+    ui::PlaceControl(*Текст2, design::Текст2);
     Текст2->hide();
 
     Список1 = ui::MakeListBox(this);
     ui::SetListRowHeight(*Список1, rowHeight);  // the same font: the same rows
-    ui::PlaceControl(*Список1, 5280, 960, 735, 3180);
-    ui::SetListHeightTwips(*Список1, 3180);
+    ui::PlaceControl(*Список1, design::Список1);
+    ui::SetListHeightTwips(*Список1, design::Список1.height);
 
     Текст1 = TextBox(this, u"Текст1");
-    ui::PlaceControl(*Текст1, 8040, 120, 855, 285);
-    SetColour(*Текст1, QPalette::Text, Maroon);
+    ui::PlaceControl(*Текст1, design::Текст1);
+    SetColour(*Текст1, QPalette::Text, design::SearchText);
 
     Изображение3 = new ui::ImageControl(this, QPixmap::fromImage(ui::UnitCaptionPicture()));
-    ui::PlaceControl(*Изображение3, 1800, 4440, 1905, 330);
+    ui::PlaceControl(*Изображение3, design::Изображение3);
 
-    const ui::ExitImagePair doors = ui::MakeExitImage(*this, 9240, 4440, [this] { ExitProgram(); });
+    const ui::ExitImagePair doors =
+        ui::MakeExitImage(*this, design::ExitImage.left, design::ExitImage.top, [this] { ExitProgram(); });
     Изображение1 = doors.Изображение1;
     Изображение2 = doors.Изображение2;
 
     Picture1 = new ui::ImageControl(this, QPixmap::fromImage(ui::WaterDropTile()));
-    ui::PlaceControl(*Picture1, 2880, 5040, 1410, 1410);
+    ui::PlaceControl(*Picture1, design::Picture1);
 
     Текст4 = Label(this, u"Текст4");
-    ui::PlaceControl(*Текст4, 5280, 480, 3255, 495);
+    ui::PlaceControl(*Текст4, design::Текст4);
 
     Метка3 = Label(this, u"Выберите группу или ...", Caption::Kept);
-    ui::PlaceControl(*Метка3, 120, 120, 4335, 255);
-    SetColour(*Метка3, QPalette::WindowText, Navy);
+    ui::PlaceControl(*Метка3, design::Метка3);
+    SetColour(*Метка3, QPalette::WindowText, design::GroupInstruction);
 
     Метка2 = Label(this, u"... введите начальные        буквы (цифры)  материала", Caption::Kept);
-    ui::PlaceControl(*Метка2, 5280, 120, 2775, 495);
-    SetColour(*Метка2, QPalette::WindowText, Maroon);
+    ui::PlaceControl(*Метка2, design::Метка2);
+    SetColour(*Метка2, QPalette::WindowText, design::SearchText);
     Метка2->setFont(WideBlankFont(font()));
 
     Метка1 = Label(this, u"Тарвелина", Caption::Kept);
-    ui::PlaceControl(*Метка1, 120, 4440, 2055, 375);
-    SetColour(*Метка1, QPalette::WindowText, Red);
+    ui::PlaceControl(*Метка1, design::Метка1);
+    SetColour(*Метка1, QPalette::WindowText, design::DensityText);
     Метка1->setFont(DesignFont(13.5, true));
 
     // Labels and images are drawn on the window's own surface, beneath the

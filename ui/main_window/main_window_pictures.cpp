@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ui/widgets/design_colours.h"
 #include "ui/widgets/design_font.h"
 
 namespace ui {
@@ -92,7 +93,7 @@ QImage UnitCaptionPicture() {
         if (width <= image.width() - 4) break;
     }
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setPen(QColor(128, 0, 0));
+    p.setPen(Maroon);
     const QFontMetrics nm(normal);
     const int baseline = (image.height() + nm.ascent() - nm.descent()) / 2;
     int x = (image.width() - width) / 2;

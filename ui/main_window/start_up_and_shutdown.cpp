@@ -13,6 +13,7 @@
 
 #include "catalogue/groups.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/main_window_design.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/utf16_text.h"
 #include "ui/platform/window_frame.h"
@@ -35,8 +36,8 @@ void Форма1::LoadMainWindow() {
     const QList<QListWidgetItem*> all = Комбо1->findItems(
         ui::ToQString(catalogue::GroupTable[catalogue::AllGroups].name), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (!all.isEmpty()) Комбо1->setCurrentItem(all.front());
-    // The group caption stands 520 twips from the top from now on.
-    ui::SetControlTwips(*Текст4, ui::Edge::Top, 520);
+    // The group caption stands lower from now on.
+    ui::SetControlTwips(*Текст4, ui::Edge::Top, ui::main_window_design::Текст4TopOnceLoaded);
 }
 
 void Форма1::showEvent(QShowEvent* event) {

@@ -23,7 +23,15 @@ float ControlTwips(const QWidget& control, Edge edge);
 float ControlTwips(const QWidget& control, Edge edge, float twipsPerPixel);
 bool SetControlTwips(QWidget& control, Edge edge, float twips);
 
+// A control's place in its window's client area, twips.
+struct TwipsRect {
+    float left, top, width, height;
+};
+
 // Design placement: all four at once (each as by SetControlTwips).
 void PlaceControl(QWidget& control, float left, float top, float width, float height);
+inline void PlaceControl(QWidget& control, const TwipsRect& place) {
+    PlaceControl(control, place.left, place.top, place.width, place.height);
+}
 
 }  // namespace ui

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <array>
 
+#include "ui/widgets/design_colours.h"
+
 namespace ui {
 
 QImage WindowIconPicture() {
@@ -18,8 +20,8 @@ QImage WindowIconPicture() {
     for (int row = 4; row <= 13; row += 3) p.drawLine(8, row, row == 13 ? 16 : 23, row);
     // The red weight below it, with a white mark and a grey foot.
     const std::array<QPoint, 4> weight{QPoint(9, 18), QPoint(22, 18), QPoint(26, 29), QPoint(5, 29)};
-    p.setPen(QColor(128, 0, 0));
-    p.setBrush(QColor(255, 0, 0));
+    p.setPen(Maroon);
+    p.setBrush(Red);
     p.drawPolygon(weight.data(), static_cast<int>(weight.size()));
     p.setPen(QColor(0, 0, 0));
     p.setBrush(QColor(128, 128, 128));
