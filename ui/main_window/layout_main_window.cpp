@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QWindowStateChangeEvent>
 #include <cmath>
 #include <functional>
 
@@ -133,15 +132,4 @@ private:
 void Форма1::LayoutMainWindow() {
     WindowSurface surface(*this, controls());
     ui::LayoutMainWindow(surface);
-}
-
-void Форма1::resizeEvent(QResizeEvent*) { LayoutMainWindow(); }
-
-// Restoring a minimised window lays it out for the size it has then, as a
-// resize does: whatever resized it while it was minimised moved nothing.
-void Форма1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && !isMinimized() &&
-        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
-        LayoutMainWindow();
-    QWidget::changeEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "ui/main_window/main_window.h"
 
+#include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,6 +9,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QWindowStateChangeEvent>
 #include <limits>
 
 #include "catalogue/groups.h"
@@ -24,6 +27,7 @@
 #include "ui/platform/twips.h"
 #include "ui/platform/utf16_text.h"
 #include "ui/platform/window_frame.h"
+#include "ui/platform/window_placement.h"
 #include "ui/widgets/background_tile.h"
 #include "ui/widgets/design_font.h"
 #include "ui/widgets/exit_image.h"
@@ -207,7 +211,35 @@ void Форма1::ShowItemTooltip(QListWidget& list, int button, int /*shift*/, 
     ui::NameItemUnderPointer(list, button, x, y);
 }
 
+// Qt's events that the window takes, each handed to its handler.
+
 void Форма1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     ui::PaintTiledBackground(painter, *this, *Picture1, event->rect());
+}
+
+void Форма1::resizeEvent(QResizeEvent*) { LayoutMainWindow(); }
+
+// Restoring a minimised window lays it out for the size it has then, as a
+// resize does: whatever resized it while it was minimised moved nothing.
+void Форма1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() &&
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
+        LayoutMainWindow();
+    QWidget::changeEvent(event);
+}
+
+// The first show fits the window to the screen and centres it.
+void Форма1::showEvent(QShowEvent* event) {
+    if (!shownBefore_ && !event->spontaneous()) {
+        shownBefore_ = true;
+        ui::CentreOnScreen(*this);
+    }
+    QWidget::showEvent(event);
+}
+
+// Closing through the frame (close button, system menu, Alt+F4).
+void Форма1::closeEvent(QCloseEvent* event) {
+    SaveWindowSize();
+    event->accept();
 }

@@ -11,10 +11,12 @@
 // gives them to tests and benchmarks, which drive them as the user does. The
 // handlers are public so that tests can also run them as the events do.
 //
-// main_window.cpp builds the controls and wires their events to the
-// handlers; start_up_and_shutdown.cpp holds the load, unload and exit
-// handlers, catalogue_handlers.cpp the handlers that list and show the
-// catalogue, layout_main_window.cpp the resize handler.
+// main_window.cpp builds the controls, wires their events to the handlers
+// and takes Qt's events of the window itself (show, close, resize, state
+// change, paint), each handed to its handler or, for the first show, to the
+// placement on the screen; start_up_and_shutdown.cpp holds the load, unload
+// and exit handlers, catalogue_handlers.cpp the handlers that list and show
+// the catalogue, layout_main_window.cpp the resize handler.
 #include <QStringList>
 #include <QWidget>
 #include <filesystem>

@@ -1,9 +1,7 @@
 // The main window's start-up and shutdown: LoadMainWindow reads the window
-// size from Form.dat and fills the controls, the first show fits the window
-// to the screen and centres it, SaveWindowSize writes the size back when the
-// window is closed through its frame, and ExitProgram ends the program
-// without writing it.
-#include <QCloseEvent>
+// size from Form.dat and fills the controls, SaveWindowSize writes the size
+// back when the window is closed through its frame, and ExitProgram ends the
+// program without writing it.
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,7 +15,6 @@
 #include "ui/platform/control_twips.h"
 #include "ui/platform/utf16_text.h"
 #include "ui/platform/window_frame.h"
-#include "ui/platform/window_placement.h"
 
 void Форма1::LoadMainWindow() {
     // The window size from Form.dat, or 10000 x 6000 twips when the file
@@ -40,25 +37,11 @@ void Форма1::LoadMainWindow() {
     ui::SetControlTwips(*Текст4, ui::Edge::Top, ui::main_window_design::Текст4TopOnceLoaded);
 }
 
-void Форма1::showEvent(QShowEvent* event) {
-    if (!shownBefore_ && !event->spontaneous()) {
-        shownBefore_ = true;
-        ui::CentreOnScreen(*this);
-    }
-    QWidget::showEvent(event);
-}
-
 void Форма1::SaveWindowSize() {
     // A size that cannot be stored (a locked file, a folder that may not be
     // written, a full disk) is not reported: the window closes as usual and
     // the next start takes the size stored before, or the default one.
     static_cast<void>(ui::WriteWindowSize(formDatPath_, ui::OuterWidthTwips(*this), ui::OuterHeightTwips(*this)));
-}
-
-// Closing through the frame (close button, system menu, Alt+F4).
-void Форма1::closeEvent(QCloseEvent* event) {
-    SaveWindowSize();
-    event->accept();
 }
 
 void Форма1::ExitProgram() {
