@@ -5,6 +5,7 @@
 #include <map>
 
 #include "main_window_fixture.h"
+#include "tests/row_name.h"
 #include "ui/main_window/layout_main_window.h"
 #include "ui/main_window/main_window_design.h"
 #include "ui/platform/control_twips.h"
@@ -109,13 +110,32 @@ TEST(LayoutModel, MinimumSizeExampleComesOutToTheTwip) {
     ExpectMinimumPlacement([&](C c, E e) { return model.Get(c, e); });
 }
 
-TEST(LayoutModel, RaisesASmallerWindowToTheMinimum) {
-    for (auto [w, h] : std::vector<std::pair<float, float>>{{6499.5f, 2500}, {0, 0}, {3000, 6000}, {9000, 100}}) {
-        ExactModel model(w, h);
-        ui::LayoutMainWindow(model);
-        EXPECT_EQ(model.WindowWidth(), std::max(w, 6500.0f));
-        EXPECT_EQ(model.WindowHeight(), std::max(h, 2500.0f));
-    }
+// A window below the minimum in either direction is raised to it there alone;
+// exactly the minimum is kept.
+struct RaiseRow {
+    const char* name;
+    float width, height;
+    float raisedWidth, raisedHeight;
+};
+
+class RaisesASmallerWindowToTheMinimum : public ::testing::TestWithParam<RaiseRow> {};
+
+TEST_P(RaisesASmallerWindowToTheMinimum, InEachDirectionOnItsOwn) {
+    const RaiseRow& row = GetParam();
+    ExactModel model(row.width, row.height);
+    ui::LayoutMainWindow(model);
+    EXPECT_EQ(model.WindowWidth(), row.raisedWidth);
+    EXPECT_EQ(model.WindowHeight(), row.raisedHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RaisesASmallerWindowToTheMinimum,
+                         ::testing::Values(RaiseRow{"half_a_twip_narrow", 6499.5f, 2500, 6500, 2500},
+                                           RaiseRow{"zero", 0, 0, 6500, 2500},
+                                           RaiseRow{"narrow_and_tall", 3000, 6000, 6500, 6000},
+                                           RaiseRow{"wide_and_low", 9000, 100, 9000, 2500}),
+                         testing_rows::ByName());
+
+TEST(LayoutModel, ARaisedWindowGetsTheMinimumPlacement) {
     ExactModel model(100, 100);
     ui::LayoutMainWindow(model);
     ExpectMinimumPlacement([&](C c, E e) { return model.Get(c, e); });
@@ -142,33 +162,40 @@ TEST(LayoutModel, OddWidthGivesHalfATwipPassedOnUnrounded) {
     EXPECT_EQ(model.Get(C::Список1, E::Height), 1940.0f);
 }
 
-TEST(LayoutModel, ARefusedStepOrNonFiniteValueStopsTheRun) {
+TEST(LayoutModel, ARefusedStepStopsTheRun) {
     ExactModel model(8000, 4000);
     model.refuse = std::pair{C::Комбо1, E::Width};
     ui::LayoutMainWindow(model);
     EXPECT_EQ(model.Get(C::Комбо1, E::Height), 2680.0f);  // set before the refused width: done
     EXPECT_EQ(model.Get(C::Список1, E::Left), 5280.0f);   // placed after it: not moved
+}
 
+TEST(LayoutModel, AHugeFiniteWidthIsLaidOut) {
     ExactModel huge(3.0e38f, 4000);
-    ui::LayoutMainWindow(huge);  // window width - 700 stays finite...
+    ui::LayoutMainWindow(huge);  // window width - 700 stays finite
     EXPECT_EQ(huge.Get(C::Изображение1, E::Left), 3.0e38f);
     EXPECT_EQ(huge.Get(C::Комбо1, E::Width), 1.5e38f);
+}
+
+TEST(LayoutModel, AnInfiniteWidthStopsTheRunAtTheExitPicturesLeftEdge) {
     ExactModel inf(std::numeric_limits<float>::infinity(), 4000);
-    ui::LayoutMainWindow(inf);  // ...an infinite one ends it at the exit pictures' left edge
-    EXPECT_EQ(inf.Get(C::Изображение1, E::Left), 9240.0f);
-    EXPECT_EQ(inf.Get(C::Изображение3, E::Top), 3010.0f);
+    ui::LayoutMainWindow(inf);
+    EXPECT_EQ(inf.Get(C::Изображение1, E::Left), 9240.0f);  // its design place
+    EXPECT_EQ(inf.Get(C::Изображение3, E::Top), 3010.0f);   // an earlier step: done
 }
 
 using LayoutWindow = MainWindowTest;
 
 float Twips(const QWidget& control, E edge) { return ui::ControlTwips(control, edge); }
 
-// A list box shows whole rows: its height is frame + rows, at most the height set.
+// A list box shows whole rows of 13 pixels inside a frame of 1 pixel: as many
+// as fit in the height set, so one row more would not.
 void ExpectWholeRows(const QListWidget& list, float setTwips) {
-    const int row = list.sizeHintForRow(0) > 0 ? list.sizeHintForRow(0) : 1;
-    EXPECT_EQ((list.height() - 2 * list.frameWidth()) % row, 0);
+    ASSERT_EQ(list.sizeHintForRow(0), 13);
+    ASSERT_EQ(list.frameWidth(), 1);
+    EXPECT_EQ((list.height() - 2) % 13, 0);
     EXPECT_LE(ui::ControlTwips(list, E::Height), setTwips);
-    EXPECT_GT(ui::ControlTwips(list, E::Height), setTwips - 15.0f * static_cast<float>(row) - 15.0f);
+    EXPECT_GT(ui::ControlTwips(list, E::Height) + 13 * 15.0f, setTwips);
 }
 
 // Where the layout puts the controls on the window for one outer size, in
@@ -187,28 +214,31 @@ struct Placement {
     float comboSet, comboHeight;  // Комбо1
     float comboWidth, listLeft, listWidth;
     float densityTop, unitTop, exitLeft, searchLeft, buttonLeft;
+    int comboPixels;  // Комбо1's width on whole pixels
 };
 
 // 6500 x 2500: 440 twips are 29 pixels, 2 rows (28 pixels, 420 twips); the
-// group list's 1160 are 77 pixels, 5 rows (67 pixels, 1005 twips).
-constexpr Placement AtMinimum{6500, 2500, 440, 420, 1160, 1005, 3250, 3450, 2830, 1430, 1490, 5800, 5950, 6450};
+// group list's 1160 are 77 pixels, 5 rows (67 pixels, 1005 twips); its 3250
+// twips wide are 217 pixels.
+constexpr Placement AtMinimum{6500, 2500, 440, 420, 1160, 1005, 3250, 3450, 2830, 1430, 1490, 5800, 5950, 6450, 217};
 // 7001 x 4000: an odd width, so half twips; 1940 twips are 129 pixels, 9 rows
-// (119 pixels); 2525 are 168 pixels, 12 rows (158 pixels).
-constexpr Placement OddWidth{7001,    4000,    1940, 1785, 2525, 2370,    3500.5f,
-                             3700.5f, 3080.5f, 2795, 2855, 6301, 6200.5f, 6700.5f};
+// (119 pixels); 2525 are 168 pixels, 12 rows (158 pixels); 3500.5 twips wide
+// are 233 pixels.
+constexpr Placement OddWidth{7001,    4000, 1940, 1785, 2525,    2370,    3500.5f, 3700.5f,
+                             3080.5f, 2795, 2855, 6301, 6200.5f, 6700.5f, 233};
 // 10000 x 6000, the default: 3940 twips are 262 pixels, 20 rows (262
-// pixels); 4670 are 311 pixels, 23 rows (301 pixels).
-constexpr Placement Default{10000, 6000, 3940, 3930, 4670, 4515, 5000, 5200, 4580, 4940, 5000, 9300, 7700, 8200};
+// pixels); 4670 are 311 pixels, 23 rows (301 pixels); 5000 wide are 333.
+constexpr Placement Default{10000, 6000, 3940, 3930, 4670, 4515, 5000, 5200, 4580, 4940, 5000, 9300, 7700, 8200, 333};
 // 14003 x 9001: 6941 twips are 462 pixels, 35 rows (457 pixels); 7595 are
-// 506 pixels, 38 rows (496 pixels).
-constexpr Placement Large{14003,   9001,    6941, 6855, 7595,  7440,    7001.5f,
-                          7201.5f, 6581.5f, 7865, 7925, 13303, 9701.5f, 10201.5f};
+// 506 pixels, 38 rows (496 pixels); 7001.5 wide are 467.
+constexpr Placement Large{14003,   9001, 6941, 6855,  7595,    7440,     7001.5f, 7201.5f,
+                          6581.5f, 7865, 7925, 13303, 9701.5f, 10201.5f, 467};
 // 6500 x 7000: 4940 twips are 329 pixels, 25 rows (327 pixels); 5645 are 376
 // pixels, 28 rows (366 pixels).
-constexpr Placement Tall{6500, 7000, 4940, 4905, 5645, 5490, 3250, 3450, 2830, 5915, 5975, 5800, 5950, 6450};
+constexpr Placement Tall{6500, 7000, 4940, 4905, 5645, 5490, 3250, 3450, 2830, 5915, 5975, 5800, 5950, 6450, 217};
 // 9120 x 6405: 4345 twips are 289 pixels, 22 rows (288 pixels); 5060 are 337
-// pixels, 25 rows (327 pixels).
-constexpr Placement Restored{9120, 6405, 4345, 4320, 5060, 4905, 4560, 4760, 4140, 5330, 5390, 8420, 7260, 7760};
+// pixels, 25 rows (327 pixels); 4560 wide are 304.
+constexpr Placement Restored{9120, 6405, 4345, 4320, 5060, 4905, 4560, 4760, 4140, 5330, 5390, 8420, 7260, 7760, 304};
 
 void ExpectPlacement(Форма1& w, const Placement& p) {
     const Форма1::Controls& c = w.controls();
@@ -228,6 +258,7 @@ void ExpectPlacement(Форма1& w, const Placement& p) {
     EXPECT_EQ(Twips(*c.Изображение1, E::Left), p.exitLeft);
     EXPECT_EQ(Twips(*c.Изображение2, E::Left), p.exitLeft);
     EXPECT_EQ(Twips(*c.Комбо1, E::Width), p.comboWidth);
+    EXPECT_EQ(c.Комбо1->width(), p.comboPixels);
     EXPECT_EQ(Twips(*c.Список1, E::Left), p.listLeft);
     EXPECT_EQ(Twips(*c.Список1, E::Width), p.listWidth);
     EXPECT_EQ(Twips(*c.Метка2, E::Left), p.listLeft);
@@ -240,44 +271,42 @@ void ExpectPlacement(Форма1& w, const Placement& p) {
     EXPECT_EQ(Twips(*c.Picture1, E::Top), 5040.0f);
     EXPECT_EQ(Twips(*c.Метка3, E::Left), 120.0f);
     EXPECT_EQ(Twips(*c.Метка3, E::Top), 120.0f);
+    // The lists end above the density row; the exit picture stays inside.
+    EXPECT_LE(c.Комбо1->geometry().bottom(), c.Метка1->geometry().top());
+    EXPECT_LE(c.Изображение2->geometry().right(), w.width());
 }
 
-TEST_F(LayoutWindow, AtAndBelowTheMinimum) {
+// The window set to an outer size (and, below the minimum, resized further
+// by pixels), and where the layout has put the controls then.
+struct SizeRow {
+    const char* name;
+    float setWidth, setHeight;
+    QSize thenResizedTo;  // invalid: not resized
+    Placement expected;
+};
+
+class LayoutAtSize : public MainWindowTest, public ::testing::WithParamInterface<SizeRow> {};
+
+TEST_P(LayoutAtSize, PlacesEveryControl) {
+    const SizeRow& row = GetParam();
     Форма1& w = Open();
-    ui::SetOuterWidthTwips(w, 6500);
-    ui::SetOuterHeightTwips(w, 2500);
+    ui::SetOuterWidthTwips(w, row.setWidth);
+    ui::SetOuterHeightTwips(w, row.setHeight);
+    if (row.thenResizedTo.isValid()) w.resize(row.thenResizedTo);
     QApplication::processEvents();
-    ExpectPlacement(w, AtMinimum);
-    EXPECT_EQ(Twips(*w.controls().Список1, E::Left), 3450.0f);
-    EXPECT_EQ(Twips(*w.controls().Комманда1, E::Left), 6450.0f);
-
-    // The window system keeps the same minimum; the layout raises the rest.
-    ui::SetOuterWidthTwips(w, 3000);
-    ui::SetOuterHeightTwips(w, 1000);
-    w.resize(10, 10);
-    QApplication::processEvents();
-    ExpectPlacement(w, AtMinimum);
+    ExpectPlacement(w, row.expected);
 }
 
-TEST_F(LayoutWindow, OddWidthAndLargerSizes) {
-    Форма1& w = Open();
-    ui::SetOuterWidthTwips(w, 7001);
-    ui::SetOuterHeightTwips(w, 4000);
-    QApplication::processEvents();
-    ExpectPlacement(w, OddWidth);
-    EXPECT_EQ(Twips(*w.controls().Комбо1, E::Width), 3500.5f);
-    EXPECT_EQ(w.controls().Комбо1->width(), 233);  // 3500.5 twips on whole pixels
-
-    for (const Placement& p : {Default, Large, Tall}) {
-        ui::SetOuterWidthTwips(w, p.width);
-        ui::SetOuterHeightTwips(w, p.height);
-        QApplication::processEvents();
-        ExpectPlacement(w, p);
-        // The lists end above the density row; the exit picture stays inside.
-        EXPECT_LE(w.controls().Комбо1->geometry().bottom(), w.controls().Метка1->geometry().top());
-        EXPECT_LE(w.controls().Изображение2->geometry().right(), w.width());
-    }
-}
+// Below the minimum, the window system keeps the same minimum and the layout
+// raises the rest.
+INSTANTIATE_TEST_SUITE_P(Rows, LayoutAtSize,
+                         ::testing::Values(SizeRow{"at_the_minimum", 6500, 2500, {}, AtMinimum},
+                                           SizeRow{"below_the_minimum", 3000, 1000, {10, 10}, AtMinimum},
+                                           SizeRow{"odd_width", 7001, 4000, {}, OddWidth},
+                                           SizeRow{"default", 10000, 6000, {}, Default},
+                                           SizeRow{"large", 14003, 9001, {}, Large},
+                                           SizeRow{"tall", 6500, 7000, {}, Tall}),
+                         testing_rows::ByName());
 
 // Minimising moves nothing, even when the window is resized while minimised
 // (a window system may do so, when the screen changes say); restoring lays
