@@ -51,8 +51,8 @@ class Failure(AssertionError):
     """The desktop or the program did not do what a scenario needs."""
 
 
-def wait_for(what, probe, timeout=15.0, interval=0.05):
-    return e2e_support.wait_for(what, probe, timeout, interval)
+def wait_for(what, probe, timeout=15.0, interval=0.05, seen=None):
+    return e2e_support.wait_for(what, probe, timeout, interval, seen)
 
 
 class Desktop:
@@ -191,7 +191,7 @@ class Program:
             desktop.settle(self.window)
             return desktop.frame(self.window) == before
 
-        wait_for("the window to settle in its frame", settled)
+        wait_for("the window to settle in its frame", settled, seen=lambda: desktop.frame(self.window))
 
     def find_window(self):
         if self.process.poll() is not None:
@@ -433,6 +433,7 @@ class WindowManagerScenarios:
         again = self.start(folder)
         fx, fy, _, _ = again.frame()
         grab = (fx + 300, fy + 8)
+        # Paced as a hand drags; the result is waited for below.
         self.desktop.run(["xdotool", "mousemove", str(grab[0]), str(grab[1]), "mousedown", "1", "sleep", "0.2",
                           "mousemove", str(grab[0] + 30), str(grab[1] + 20), "sleep", "0.2",
                           "mousemove", str(grab[0] + 60), str(grab[1] + 40), "sleep", "0.2", "mouseup", "1"])
@@ -451,7 +452,8 @@ class WindowManagerScenarios:
         _, _, aw, ah = self.desktop.work_area()
         left, right, top, bottom = self.desktop.frame_extents(p.window)
         fitted = (aw - left - right, ah - top - bottom)
-        wait_for("the size fitted to the frame", lambda: p.client()[2:] == fitted, timeout=5)
+        wait_for("the size fitted to the frame", lambda: p.client()[2:] == fitted, timeout=5,
+                 seen=lambda: f"client area {p.client()[2:]}, frame extents {self.desktop.frame_extents(p.window)}")
         client = p.client()
         self.assertEqual(client[2:], fitted)
         p.close_through_frame()
@@ -460,7 +462,9 @@ class WindowManagerScenarios:
         again = self.start(folder)
         # It starts fitted against the frame it assumes, and grows back once
         # it learns the real one, which a busy window manager may publish late.
-        wait_for("the fitted size to come back", lambda: again.client()[2:] == client[2:], timeout=5)
+        wait_for(f"the fitted size {client[2:]} to come back", lambda: again.client()[2:] == client[2:], timeout=5,
+                 seen=lambda: f"client area {again.client()[2:]}, "
+                 f"frame extents {self.desktop.frame_extents(again.window)}")
         self.assertEqual(again.client()[2:], client[2:])
         again.close_through_frame()
         self.assert_form_dat(form_dat, record_for_client(*client[2:]), "after closing the fitted window unchanged")
@@ -497,7 +501,8 @@ class FluxboxTest(WindowManagerScenarios, DesktopCase):
     def test_another_frame_keeps_an_untouched_window_centred(self):
         p = self.start(self.folder())
         self.toggle_frame(p)
-        wait_for("the window to be centred without its frame", lambda: self.centred(p), timeout=5)
+        wait_for("the window to be centred without its frame", lambda: self.centred(p), timeout=5,
+                 seen=lambda: self.centring(p)[2])
 
     def test_a_window_moved_by_the_user_stays_where_it_was_put(self):
         p = self.start(self.folder())

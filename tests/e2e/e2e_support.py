@@ -19,15 +19,17 @@ import time
 import unittest
 
 
-def wait_for(what, probe, timeout=15.0, interval=0.1):
-    """Polls probe() until it gives something true, and gives that."""
+def wait_for(what, probe, timeout=15.0, interval=0.1, seen=None):
+    """Polls probe() until it gives something true, and gives that. On a
+    time-out the message tells what seen(), if given, shows then."""
     deadline = time.monotonic() + timeout
     while True:
         value = probe()
         if value:
             return value
         if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
+            instead = f"; instead: {seen()}" if seen is not None else ""
+            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}{instead}")
         time.sleep(interval)
 
 

@@ -142,6 +142,12 @@ class Desktop:
     def save_screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.env, capture_output=True, timeout=30)
 
+    # The pauses in the pointer's moves below pace the input as a hand does;
+    # none of them stands for a result. weston follows a drag of the about
+    # window from where the pointer is when the program's request to move
+    # it arrives, so the pause after each step lets that request come in
+    # before the pointer goes on; a pause too short shows as a window short
+    # of its place, which fails the test, never as a pass.
     def park_pointer(self):
         self.run(["xdotool", "mousemove", str(OUTPUT_CORNER[0]), str(OUTPUT_CORNER[1]), "sleep", "0.1",
                   "mousemove", str(PARKED[0]), str(PARKED[1])])
