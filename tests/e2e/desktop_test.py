@@ -437,7 +437,9 @@ class WindowManagerScenarios:
         self.desktop.run(["xdotool", "mousemove", str(grab[0]), str(grab[1]), "mousedown", "1", "sleep", "0.2",
                           "mousemove", str(grab[0] + 30), str(grab[1] + 20), "sleep", "0.2",
                           "mousemove", str(grab[0] + 60), str(grab[1] + 40), "sleep", "0.2", "mouseup", "1"])
-        wait_for("the window to follow a drag of its title bar", lambda: again.frame()[:2] != (fx, fy), timeout=5)
+        wait_for("the window to follow a drag of its title bar", lambda: again.frame()[:2] != (fx, fy), timeout=5,
+                 seen=lambda: f"frame {again.frame()}, work area {self.desktop.work_area()}, "
+                 f"{self.desktop.net_wm_state(again.window).strip()}")
         again.close_through_frame()
 
     def test_size_from_a_larger_screen_is_fitted_to_the_work_area(self):
