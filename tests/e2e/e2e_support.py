@@ -203,7 +203,7 @@ class KeepsLogsOfFailures(unittest.TestCase):
     when one failed, or the class could not set up, the folder's logs and
     screenshots are kept under e2e_failed_runs/ in the working directory (the
     test's folder in the build tree under CTest) and the output names them.
-    Copies of the program and sockets are not kept.
+    Copies of the program, caches and sockets are not kept.
 
     A failure is read from the test result (given to run()), which holds on
     every Python version; `failed_so_far()` tells tearDown whether this test
@@ -245,7 +245,7 @@ def keep_logs(base, name):
     kept = os.path.abspath(os.path.join("e2e_failed_runs", f"{name}-{stamp}-{os.getpid()}"))
 
     def not_kept(folder, names):
-        return [n for n in names if n in ("tarvelina", "runtime")
+        return [n for n in names if n in ("tarvelina", "runtime", "cache")
                 or not (os.path.isdir(os.path.join(folder, n)) or os.path.isfile(os.path.join(folder, n)))]
 
     try:
