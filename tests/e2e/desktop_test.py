@@ -27,6 +27,7 @@ import sys
 import tempfile
 import unittest
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 import e2e_support
 from e2e_support import KeepsLogsOfFailures, Markers, end_with_this_script, start_xvfb, stop
 

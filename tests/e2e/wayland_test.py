@@ -26,6 +26,7 @@ import subprocess
 import sys
 import unittest
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 from e2e_support import KeepsLogsOfFailures, end_with_this_script, start_xvfb, stop, wait_for
 
 SCREEN = (1280, 1024)  # the X server's; weston's output takes its top-left part
