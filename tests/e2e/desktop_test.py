@@ -11,6 +11,12 @@ window manager, once for all its tests, and stops both at the end. Each test
 copies the program into a fresh folder (Form.dat lies beside it), starts it,
 acts on its window through the window manager and checks the window and
 Form.dat; programs still running when a test ends are killed.
+
+A class whose tests all pass leaves nothing behind. When a test fails, its
+class's logs (the X server's, the window manager's, each run of the program's,
+with its Form.dat) and a screenshot taken as the failed test ended are kept
+under e2e_failed_runs/ in the working directory (build/tests/e2e under CTest),
+and the output names the folder.
 """
 
 import os
@@ -19,11 +25,11 @@ import struct
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 import e2e_support
-from e2e_support import end_with_this_script, start_xvfb, stop
+from e2e_support import KeepsLogsOfFailures, Markers, end_with_this_script, start_xvfb, stop
 
 PROGRAM = None  # the executable under test, from the command line
 SCREEN = (1280, 1024)
@@ -31,7 +37,8 @@ TWIPS_PER_PIXEL = 15  # Qt on X11 at its default 96 dots per inch
 NOMINAL_FRAME = (8, 27)  # what the outer size adds to the client area, in pixels
 TOLERANCE = 2  # pixels
 TITLE = "Тарвелина"
-TOOLS = ("Xvfb", "xdotool", "wmctrl", "xwininfo", "xprop", "setpriv")
+TOOLS = ("Xvfb", "xdotool", "wmctrl", "xwininfo", "xprop", "setpriv", "import")
+QUESTION_MARK = (559, 40)  # the middle of "?" in the client area of 10000 x 6000 twips
 
 # How each window manager is started, and the name it gives to wmctrl -m.
 WINDOW_MANAGERS = {
@@ -45,8 +52,8 @@ class Failure(AssertionError):
     """The desktop or the program did not do what a scenario needs."""
 
 
-def wait_for(what, probe, timeout=15.0, interval=0.05):
-    return e2e_support.wait_for(what, probe, timeout, interval)
+def wait_for(what, probe, timeout=15.0, interval=0.05, seen=None):
+    return e2e_support.wait_for(what, probe, timeout, interval, seen)
 
 
 class Desktop:
@@ -70,9 +77,11 @@ class Desktop:
         self.logs = home
         self.xvfb = None
         self.wm = None
+        self.markers = None
 
     def start(self):
         self.xvfb, self.env["DISPLAY"] = start_xvfb(SCREEN, os.path.join(self.logs, "xvfb.log"))
+        self.markers = Markers(self.env["DISPLAY"])
         if self.wm_name is None:
             return
         argv, name = WINDOW_MANAGERS[self.wm_name]
@@ -94,7 +103,20 @@ class Desktop:
                  lambda: "=" in self.run(["xprop", "-root", "_NET_WORKAREA"], may_fail=True))
 
     def stop(self):
+        if self.markers is not None:
+            self.markers.close()
         stop([p for p in (self.xvfb, self.wm) if p is not None])
+
+    def screenshot(self, path):
+        self.run(["import", "-window", "root", path], may_fail=True)
+
+    def settle(self, window):
+        """Waits until the window manager and the program that owns `window`
+        have dealt with everything either of them sent the other before."""
+        self.markers.program(int(window))
+        if self.wm is not None:
+            self.markers.window_manager(int(window))
+            self.markers.program(int(window))
 
     def spawn(self, argv, log, cwd=None):
         with open(os.path.join(self.logs, log), "a") as stderr:
@@ -159,21 +181,23 @@ class Program:
         self.desktop = desktop
         self.process = desktop.spawn([*launcher, os.path.join(folder, "tarvelina")], log, cwd=folder)
         self.window = wait_for("the main window to be shown", self.find_window)
-        # Shown, framed and placed: the frame stands still at the same place
-        # for a while (a window manager may publish the frame late).
-        seen = []
+        # Shown, framed and placed: the frame has been published (a window
+        # manager may publish it late), and it stays where it is while the
+        # program and the window manager deal with whatever is still on its
+        # way between them.
+        wait_for("the window manager to publish the frame", lambda: desktop.frame_extents(self.window))
 
         def settled():
-            extents = desktop.frame_extents(self.window)
-            seen.append(desktop.frame(self.window) if extents else None)
-            return len(seen) >= 4 and seen[-1] is not None and len(set(seen[-4:])) == 1
+            before = desktop.frame(self.window)
+            desktop.settle(self.window)
+            return desktop.frame(self.window) == before
 
-        wait_for("the window to settle in its frame", settled, interval=0.1)
+        wait_for("the window to settle in its frame", settled, seen=lambda: desktop.frame(self.window))
 
     def find_window(self):
         if self.process.poll() is not None:
             raise Failure(f"the program ended at start-up ({self.process.returncode})")
-        out = self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
+        out = self.desktop.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
                                 "--name", f"^{TITLE}$"], may_fail=True)
         ids = out.split()
         return ids[0] if ids else None
@@ -206,7 +230,11 @@ class Program:
         return self.ended("the window manager closed its window")
 
     def close_with_alt_f4(self):
+        # The window manager closes the window that has the keyboard focus,
+        # which it may give a while after it has made the window active.
         self.desktop.run(["xdotool", "windowactivate", "--sync", self.window])
+        wait_for("the window to get the keyboard focus",
+                 lambda: self.desktop.run(["xdotool", "getwindowfocus"]).strip() == self.window)
         self.desktop.run(["xdotool", "key", "--clearmodifiers", "alt+F4"])
         return self.ended("Alt+F4")
 
@@ -228,7 +256,7 @@ def read(path):
 DEFAULT_RECORD = bytes.fromhex("0400 00401C46" + "00" * 14 + "00000000 0070B740")  # 10000 x 6000 twips
 
 
-class DesktopCase(unittest.TestCase):
+class DesktopCase(KeepsLogsOfFailures):
     """A desktop under one window manager (WM; None for none), started once
     for the class; each test runs the program from fresh folders."""
 
@@ -240,31 +268,29 @@ class DesktopCase(unittest.TestCase):
         missing = [t for t in TOOLS + ((WINDOW_MANAGERS[cls.WM][0][0],) if cls.WM else ()) if shutil.which(t) is None]
         if missing:
             raise Failure(f"missing {', '.join(missing)} (scripts/setup installs them)")
-        cls.base = tempfile.mkdtemp(prefix=f"e2e_desktop_{cls.__name__}_")
+        cls.make_base(f"e2e_desktop_{cls.__name__}_")
         cls.desktop = Desktop(os.path.join(cls.base, "session"), cls.WM, cls.ENV)
         try:
             cls.desktop.start()
         except BaseException:
             cls.desktop.stop()
+            cls.failed = True
+            cls.finish_base()
             raise
 
     @classmethod
     def tearDownClass(cls):
         cls.desktop.stop()
-        if getattr(cls, "keep_logs", False):
-            print(f"\nlogs of {cls.__name__} kept in {cls.base}", file=sys.stderr)
-        else:
-            shutil.rmtree(cls.base, ignore_errors=True)
+        cls.finish_base()
 
     def setUp(self):
         self.running = []
 
     def tearDown(self):
+        if self.failed_so_far():
+            self.desktop.screenshot(os.path.join(self.base, self._testMethodName + ".png"))
         for p in self.running:
             p.kill()
-        outcome = getattr(self, "_outcome", None)
-        if outcome is not None and not outcome.success:
-            type(self).keep_logs = True
 
     def folder(self, form_dat=None):
         folder = tempfile.mkdtemp(prefix=self._testMethodName + "_", dir=self.base)
@@ -408,10 +434,13 @@ class WindowManagerScenarios:
         again = self.start(folder)
         fx, fy, _, _ = again.frame()
         grab = (fx + 300, fy + 8)
+        # Paced as a hand drags; the result is waited for below.
         self.desktop.run(["xdotool", "mousemove", str(grab[0]), str(grab[1]), "mousedown", "1", "sleep", "0.2",
                           "mousemove", str(grab[0] + 30), str(grab[1] + 20), "sleep", "0.2",
                           "mousemove", str(grab[0] + 60), str(grab[1] + 40), "sleep", "0.2", "mouseup", "1"])
-        wait_for("the window to follow a drag of its title bar", lambda: again.frame()[:2] != (fx, fy), timeout=5)
+        wait_for("the window to follow a drag of its title bar", lambda: again.frame()[:2] != (fx, fy), timeout=5,
+                 seen=lambda: f"frame {again.frame()}, work area {self.desktop.work_area()}, "
+                 f"{self.desktop.net_wm_state(again.window).strip()}")
         again.close_through_frame()
 
     def test_size_from_a_larger_screen_is_fitted_to_the_work_area(self):
@@ -426,7 +455,8 @@ class WindowManagerScenarios:
         _, _, aw, ah = self.desktop.work_area()
         left, right, top, bottom = self.desktop.frame_extents(p.window)
         fitted = (aw - left - right, ah - top - bottom)
-        wait_for("the size fitted to the frame", lambda: p.client()[2:] == fitted, timeout=5)
+        wait_for("the size fitted to the frame", lambda: p.client()[2:] == fitted, timeout=5,
+                 seen=lambda: f"client area {p.client()[2:]}, frame extents {self.desktop.frame_extents(p.window)}")
         client = p.client()
         self.assertEqual(client[2:], fitted)
         p.close_through_frame()
@@ -435,10 +465,25 @@ class WindowManagerScenarios:
         again = self.start(folder)
         # It starts fitted against the frame it assumes, and grows back once
         # it learns the real one, which a busy window manager may publish late.
-        wait_for("the fitted size to come back", lambda: again.client()[2:] == client[2:], timeout=5)
+        wait_for(f"the fitted size {client[2:]} to come back", lambda: again.client()[2:] == client[2:], timeout=5,
+                 seen=lambda: f"client area {again.client()[2:]}, "
+                 f"frame extents {self.desktop.frame_extents(again.window)}")
         self.assertEqual(again.client()[2:], client[2:])
         again.close_through_frame()
         self.assert_form_dat(form_dat, record_for_client(*client[2:]), "after closing the fitted window unchanged")
+
+    def test_about_window_stays_off_taskbars_and_pagers(self):
+        p = self.start(self.folder())
+        self.desktop.run(["xdotool", "mousemove", "--window", p.window, str(QUESTION_MARK[0]), str(QUESTION_MARK[1]),
+                          "click", "1"])
+        about = wait_for("the about window to be shown", lambda: self.desktop.run(
+            ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(p.process.pid), "--name", "^Форма2$"],
+            may_fail=True).split())[0]
+        # The window manager has taken the window, with the states it read
+        # from it, before it shows it.
+        state = self.desktop.net_wm_state(about)
+        for hint in ("_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"):
+            self.assertIn(hint, state, f"the about window's states lack {hint}")
 
 
 class OpenboxTest(WindowManagerScenarios, DesktopCase):
@@ -459,14 +504,17 @@ class FluxboxTest(WindowManagerScenarios, DesktopCase):
     def test_another_frame_keeps_an_untouched_window_centred(self):
         p = self.start(self.folder())
         self.toggle_frame(p)
-        wait_for("the window to be centred without its frame", lambda: self.centred(p), timeout=5)
+        wait_for("the window to be centred without its frame", lambda: self.centred(p), timeout=5,
+                 seen=lambda: self.centring(p)[2])
 
     def test_a_window_moved_by_the_user_stays_where_it_was_put(self):
         p = self.start(self.folder())
         self.desktop.run(["xdotool", "windowmove", p.window, "100", "80"])
         wait_for("the window to move", lambda: p.client()[:2] == (100, 80))
         self.toggle_frame(p)
-        time.sleep(0.5)  # time enough to place it again, which it must not
+        # Once the program and fluxbox have dealt with the new frame, any
+        # placing again would have happened.
+        self.desktop.settle(p.window)
         self.assertEqual(p.client()[:2], (100, 80), "a window that the user moved was placed again")
 
 

@@ -8,19 +8,20 @@ the client area with a whole repaint of the window.
 
 One desktop serves every case; each case is one run of window_drawing with
 QT_SCALE_FACTOR and QT_STYLE_OVERRIDE set. Every step's line is printed; the
-pictures of a differing step are kept in the case's folder, named in the
-failure.
+pictures of a differing step are kept with the logs of the failed run under
+e2e_failed_runs/ (KeepsLogsOfFailures), named in the output.
 """
 
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import unittest
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+
 from desktop_test import Desktop
+from e2e_support import KeepsLogsOfFailures
 
 PROBE = None  # the executable, from the command line
 SCALES = ("1", "1.1", "1.25", "1.5", "1.75", "2")
@@ -40,27 +41,18 @@ STEP = re.compile(r"^(?P<step>.+): (?P<pixels>\d+)(?: in device pixels x \d+\.\.
                   r" \(.*?\) in (?P<control>.*?))?(;|$)")
 
 
-class DrawingTest(unittest.TestCase):
+class DrawingTest(KeepsLogsOfFailures):
     @classmethod
     def setUpClass(cls):
-        cls.home = tempfile.mkdtemp(prefix="tarvelina-drawing-")
+        cls.home = cls.make_base("tarvelina-drawing-")
         cls.desktop = Desktop(os.path.join(cls.home, "desktop"), "openbox")
-        cls.addClassCleanup(cls.desktop.stop)  # also when it fails to start
-        cls.desktop.start()
-        cls.failed = False
-
-    @classmethod
-    def tearDownClass(cls):
-        if cls.failed:
-            print(f"\npictures and logs kept in {cls.home}", file=sys.stderr)
-        else:
-            shutil.rmtree(cls.home, ignore_errors=True)
-
-    def run(self, result=None):
-        result = super().run(result)
-        if result is not None and not result.wasSuccessful():
-            type(self).failed = True
-        return result
+        cls.addClassCleanup(cls.finish_base)  # also when the desktop fails to start
+        cls.addClassCleanup(cls.desktop.stop)
+        try:
+            cls.desktop.start()
+        except BaseException:
+            cls.failed = True
+            raise
 
     def check_style(self, style):
         for scale in SCALES:

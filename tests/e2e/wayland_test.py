@@ -7,28 +7,38 @@ xdotool.
 
 A Wayland client cannot learn where its windows stand, and the compositor
 chooses the place, so the test finds the windows in screenshots of the X
-server: the main window as what the program changed on the empty desktop,
-the about window by the red rail along its top edge.
+server: the main window as what differs from the empty desktop, the about
+window by the red rail along its top edge. weston runs with weston.ini
+beside this script: no panel, no on-screen keyboard, no animations, and a
+plain background, so that the empty desktop is that colour.
+
+When a test fails, the logs (Xvfb's, weston's, the program's, with Form.dat)
+and a screenshot taken as the failed test ended are kept under
+e2e_failed_runs/ in the working directory (build/tests/e2e under CTest), and
+the output names the folder; a run that passes leaves nothing behind.
 """
 
+import configparser
 import os
 import shutil
 import struct
 import subprocess
 import sys
-import tempfile
-import time
 import unittest
 
-from e2e_support import end_with_this_script, start_xvfb, stop, wait_for
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+from e2e_support import KeepsLogsOfFailures, end_with_this_script, start_xvfb, stop, wait_for
 
 SCREEN = (1280, 1024)  # the X server's; weston's output takes its top-left part
 OUTPUT = (1200, 900)
-PANEL = 32  # weston's panel along the top of its output, with a clock
+WESTON_INI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "weston.ini")
 # Where the pointer rests: weston keeps drawing its cursor where the pointer
 # left its output, so it leaves by the output's bottom-right pixel, which no
-# window that weston places covers, and rests off the output.
+# window that weston places covers, and rests off the output. The cursor's
+# corner stays within CURSOR_CORNER pixels of the output's corner, left out
+# of every comparison.
 OUTPUT_CORNER = (OUTPUT[0] - 1, OUTPUT[1] - 1)
+CURSOR_CORNER = 8
 PARKED = (1250, 1000)
 TOOLS = ("Xvfb", "weston", "xdotool", "import")
 
@@ -45,15 +55,27 @@ def form_dat(width_twips, height_twips):
     return struct.pack("<Hf", 4, width_twips) + bytes(14) + struct.pack("<d", height_twips)
 
 
-def changed_area(before, after):
-    """The smallest rectangle of weston's output below its panel where two
-    screenshots differ: left, top, right, bottom (inclusive), or None."""
+def background():
+    """The desktop's colour from weston.ini (0xAARRGGBB), as 3 bytes."""
+    ini = configparser.ConfigParser()
+    ini.read(WESTON_INI)
+    return (int(ini["shell"]["background-color"], 16) & 0xFFFFFF).to_bytes(3, "big")
+
+
+EMPTY_ROW = background() * OUTPUT[0]
+
+
+def changed_area(shot):
+    """The smallest rectangle of weston's output where a screenshot differs
+    from the empty desktop: left, top, right, bottom (inclusive), or None."""
     row_bytes = SCREEN[0] * 3
     span = OUTPUT[0] * 3
     left, right, rows = span, -1, []
-    for y in range(PANEL, OUTPUT[1]):
-        a = before[y * row_bytes:y * row_bytes + span]
-        b = after[y * row_bytes:y * row_bytes + span]
+    for y in range(OUTPUT[1]):
+        a = EMPTY_ROW
+        b = shot[y * row_bytes:y * row_bytes + span]
+        if y >= OUTPUT[1] - CURSOR_CORNER:
+            a, b = a[:-CURSOR_CORNER * 3], b[:-CURSOR_CORNER * 3]
         if a == b:
             continue
         rows.append(y)
@@ -64,13 +86,6 @@ def changed_area(before, after):
     if not rows:
         return None
     return left // 3, rows[0], right // 3, rows[-1]
-
-
-def drawn(shot):
-    """Whether weston has drawn its desktop below the panel: its output stays
-    black until its shell has started, which takes a while on a busy machine."""
-    row_bytes = SCREEN[0] * 3
-    return any(shot[y * row_bytes:y * row_bytes + OUTPUT[0] * 3].strip(b"\0") for y in range(PANEL, OUTPUT[1], 16))
 
 
 class Desktop:
@@ -84,24 +99,25 @@ class Desktop:
                     if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM")}
         self.env.update(XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_CACHE_HOME=os.path.join(home, "cache"),
                         XDG_RUNTIME_DIR=os.path.join(home, "runtime"), WAYLAND_DISPLAY="wayland-e2e")
-        # No fading in at start-up or out on closing: a screenshot taken while
-        # weston fades would make a wrong empty desktop to compare with.
-        with open(os.path.join(home, "config", "weston.ini"), "w") as ini:
-            ini.write("[shell]\nstartup-animation=none\nclose-animation=none\n")
         self.processes = []
-        self.empty = None
 
     def start(self):
         xvfb, self.env["DISPLAY"] = start_xvfb(SCREEN, os.path.join(self.home, "xvfb.log"))
         self.processes.append(xvfb)
         self.spawn(["weston", "--backend=x11-backend.so", f"--socket={self.env['WAYLAND_DISPLAY']}",
-                    f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}", "--idle-time=0"], "weston.log")
+                    f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}", "--idle-time=0", f"--config={WESTON_INI}"],
+                   "weston.log")
         wait_for("weston's output window", lambda: self.run(
             ["xdotool", "search", "--onlyvisible", "--class", "^Weston Compositor$"], may_fail=True).strip())
         # weston follows the pointer from when it enters its window.
         self.run(["xdotool", "mousemove", str(PARKED[0]), str(PARKED[1]), "sleep", "0.1"])
         self.park_pointer()
-        self.empty = self.still_screen("weston's desktop to be drawn", drawn)
+        # Its output stays black until its shell has drawn the desktop, which
+        # takes a while on a busy machine.
+        wait_for("weston's empty desktop to be drawn", self.empty)
+
+    def empty(self):
+        return changed_area(self.screenshot()) is None
 
     def stop(self):
         stop(self.processes)
@@ -124,19 +140,15 @@ class Desktop:
         return subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env,
                               capture_output=True, check=True, timeout=30).stdout
 
-    def still_screen(self, what, ready=lambda shot: True):
-        """A screenshot once two in a row, 0.2 s apart, are the same below the
-        panel and `ready` holds for it."""
-        last = [None]
+    def save_screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.env, capture_output=True, timeout=30)
 
-        def still():
-            shot = self.screenshot()
-            same = last[0] is not None and changed_area(last[0], shot) is None
-            last[0] = shot
-            return shot if same and ready(shot) else None
-
-        return wait_for(what, still, interval=0.2)
-
+    # The pauses in the pointer's moves below pace the input as a hand does;
+    # none of them stands for a result. weston follows a drag of the about
+    # window from where the pointer is when the program's request to move
+    # it arrives, so the pause after each step lets that request come in
+    # before the pointer goes on; a pause too short shows as a window short
+    # of its place, which fails the test, never as a pass.
     def park_pointer(self):
         self.run(["xdotool", "mousemove", str(OUTPUT_CORNER[0]), str(OUTPUT_CORNER[1]), "sleep", "0.1",
                   "mousemove", str(PARKED[0]), str(PARKED[1])])
@@ -168,7 +180,7 @@ class Desktop:
         return None if at < 0 else (at // 3 % SCREEN[0], at // 3 // SCREEN[0])
 
 
-class WaylandDesktopTest(unittest.TestCase):
+class WaylandDesktopTest(KeepsLogsOfFailures):
     program = None  # set from the command line
 
     @classmethod
@@ -176,23 +188,21 @@ class WaylandDesktopTest(unittest.TestCase):
         missing = [t for t in TOOLS if shutil.which(t) is None]
         if missing:
             raise AssertionError(f"missing {', '.join(missing)} (scripts/setup installs them)")
-        cls.base = tempfile.mkdtemp(prefix="e2e_wayland_")
+        cls.make_base("e2e_wayland_")
         cls.desktop = Desktop(os.path.join(cls.base, "session"))
-        cls.failed = False
         try:
             cls.desktop.start()
         except BaseException:
+            cls.desktop.save_screenshot(os.path.join(cls.base, "start.png"))
             cls.desktop.stop()
-            print(f"logs kept in {cls.base}", file=sys.stderr)
+            cls.failed = True
+            cls.finish_base()
             raise
 
     @classmethod
     def tearDownClass(cls):
         cls.desktop.stop()
-        if cls.failed:
-            print(f"logs kept in {cls.base}", file=sys.stderr)
-        else:
-            shutil.rmtree(cls.base, ignore_errors=True)
+        cls.finish_base()
 
     def setUp(self):
         self.process = None
@@ -205,15 +215,13 @@ class WaylandDesktopTest(unittest.TestCase):
             f.write(self.stored)
 
     def tearDown(self):
+        if self.failed_so_far():
+            self.desktop.save_screenshot(os.path.join(self.base, self._testMethodName + ".png"))
         if self.process is not None and self.process.poll() is None:
             self.process.kill()
             self.process.wait()
-        outcome = getattr(self, "_outcome", None)
-        if outcome is not None and not outcome.success:
-            type(self).failed = True
         # The next test starts from the empty desktop.
-        wait_for("the desktop to be empty again",
-                 lambda: changed_area(self.desktop.empty, self.desktop.screenshot()) is None)
+        wait_for("the desktop to be empty again", self.desktop.empty)
 
     def start_program(self):
         """Starts the program on Wayland and gives its client area's top-left
@@ -223,10 +231,13 @@ class WaylandDesktopTest(unittest.TestCase):
         self.process = self.desktop.spawn([os.path.join(self.folder, "tarvelina")], "program.log", env=env,
                                           cwd=self.folder)
 
+        # weston shows only whole frames that the program has drawn, the
+        # window's frame and its client area together: once the window is
+        # larger than its client area it is all there.
         def placed():
             self.assertIsNone(self.process.poll(), "the program ended at start-up (see program.log)")
-            area = changed_area(self.desktop.empty, self.desktop.still_screen("the main window to settle"))
-            return area if area and area[2] - area[0] + 1 > CLIENT[0] else None
+            area = changed_area(self.desktop.screenshot())
+            return area if area and area[2] - area[0] + 1 > CLIENT[0] and area[3] - area[1] + 1 > CLIENT[1] else None
 
         left, top, right, bottom = wait_for("the main window to be shown", placed)
         # Qt draws the frame: a title bar, and borders as wide on the left,
@@ -240,23 +251,30 @@ class WaylandDesktopTest(unittest.TestCase):
         self.desktop.click(cx + QUESTION_MARK[0], cy + QUESTION_MARK[1])
         x, y = wait_for("the about window to be shown", self.desktop.about_window)
 
-        # A drag by the background with the right button moves nothing.
-        self.desktop.drag(3, (x + ABOUT_BACKGROUND[0], y + ABOUT_BACKGROUND[1]), [(20, 10)] * 5)
-        time.sleep(0.5)
-        self.assertEqual(self.desktop.about_window(), (x, y), "a right-button drag moved the about window")
-
-        # With the left button, by the background and then by the title, it
-        # follows the pointer's path, towards the middle of the screen (so
-        # that its rail stays on it).
+        # A drag by the background with the right button moves nothing, and
+        # then the left button, by the background and then by the title,
+        # makes it follow the pointer's path, towards the middle of the
+        # screen (so that its rail stays on it). The left drag comes behind
+        # the right one: once the window has followed it, a move by the right
+        # drag would show as the right drag's offset.
+        to_middle = (1 if x + 232 < OUTPUT[0] // 2 else -1, 1 if y + 156 < OUTPUT[1] // 2 else -1)
+        right_steps = [(20 * to_middle[0], 10 * to_middle[1])] * 5
+        right_start = (x + ABOUT_BACKGROUND[0], y + ABOUT_BACKGROUND[1])
+        right_end = self.desktop.drag(3, right_start, right_steps)
+        by_right = (right_end[0] - right_start[0], right_end[1] - right_start[1])
         for name, grip, steps in (("background", ABOUT_BACKGROUND, [(30, 15)] * 4 + [(-10, 25)] * 2),
                                   ("title", ABOUT_TITLE, [(-20, -5)] * 3 + [(0, -15)])):
-            to_middle = (1 if x + 232 < OUTPUT[0] // 2 else -1, 1 if y + 156 < OUTPUT[1] // 2 else -1)
             steps = [(dx * to_middle[0], dy * to_middle[1]) for dx, dy in steps]
             start = (x + grip[0], y + grip[1])
             end = self.desktop.drag(1, start, steps)
             expected = (x + end[0] - start[0], y + end[1] - start[1])
+            also_right = (expected[0] + by_right[0], expected[1] + by_right[1])
             moved = wait_for(f"the about window to move to {expected} by its {name}",
-                             lambda: self.desktop.about_window() == expected and expected, timeout=5)
+                             lambda: next((at for at in [self.desktop.about_window()] if at in (expected, also_right)),
+                                          None), timeout=5)
+            if by_right != (0, 0):
+                self.assertNotEqual(moved, also_right, "a right-button drag moved the about window")
+                by_right = (0, 0)
             x, y = moved
         self.assertIsNone(self.process.poll(), "the program ended")
 

@@ -185,6 +185,17 @@ TEST_F(MainWindow, TypingCyrillicListsTheMatchesInSearchOrder) {
     EXPECT_EQ(w.controls().Список1->item(0)->text(), "3");
 }
 
+// Latin letters typed in lower case match the catalogue's capitals up to the
+// end of the alphabet: the one name with a Latin "Z" begins with Cyrillic "М"
+// and Latin "g".
+TEST_F(MainWindow, TypingLatinInLowerCaseListsTheNameWithItsCapitals) {
+    Форма1& w = Open();
+    w.controls().Текст1->setFocus();
+    Type(*w.controls().Текст1, QString::fromUtf16(u"мg-zn-ce-z"));
+    EXPECT_EQ(w.controls().Текст1->text(), QString::fromUtf16(u"мg-zn-ce-z"));
+    EXPECT_EQ(Items(*w.controls().Список1), QStringList{QString::fromUtf16(u"Мg-Zn-Ce-Zr ")});
+}
+
 // The lists show the catalogue's own texts, not copies; whatever changes a
 // shown text changes a copy of its own, never the catalogue.
 TEST_F(MainWindow, ListedNamesAreTheCataloguesOwnTextsAndChangesGoToCopies) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace uitest {
@@ -40,12 +41,20 @@ inline void CommitFromInputMethod(QWidget& box, const QString& text) {
 // beginning with `name`, so that test programs running side by side never
 // share one. A slash, as in the name of a table row's test, becomes '_', so
 // that the folder is never nested. It goes, with everything in it, when the
-// object goes: also when an assertion ends the test early.
+// object goes: also when an assertion ends the test early, and also where a
+// name in it is not UTF-8, which QDir cannot remove (it reads names as text),
+// so the folder is removed by its bytes.
 class TempFolder {
 public:
     explicit TempFolder(std::string name)
         : dir_(QDir::tempPath() + "/ui_test_" + QString::fromStdString(Flat(std::move(name))) + "_XXXXXX"),
           path_(dir_.path().toStdString()) {}
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
 
     const std::filesystem::path& Path() const { return path_; }
 
