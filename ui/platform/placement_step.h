@@ -5,19 +5,25 @@
 //
 //   const ui::PlacementStep step = ui::NextPlacementStep(facts);
 //
-// A window manager frames a window only when it maps it and publishes the
-// frame (X11: _NET_FRAME_EXTENTS) when it likes, some only after the window is
-// first exposed, some never. While it frames the window, or takes its frame
-// away, it may drop or override a request to move and resize the window (the
-// window then stands elsewhere than it was asked to), and it may move the
-// client area by the difference of the old and the new frame, give or take a
-// pixel, to keep the frame's outer corner where it was. So the window is
-// placed again until the window system holds the place asked for within the
-// frame it was asked for: then it has settled. Once settled, another place or
-// size with the same frame is the user's, and the window stays there for good;
-// another frame places it again, as long as it still stands where it was
-// placed (or shifted by the frames' difference). A window maximised,
-// minimised or full screen is never placed again.
+// The window managers' ways that it copes with:
+// - the frame is published (X11: _NET_FRAME_EXTENTS) when the window manager
+//   likes: before the window is mapped (openbox, icewm), only after it is
+//   first exposed (fluxbox), or never (no window manager; then the frame is
+//   the one Qt makes out once the window is exposed);
+// - a request to move and resize the window that comes while the window
+//   manager frames the window, or takes its frame away, is dropped or
+//   overridden (fluxbox on a busy machine): the window stands elsewhere than
+//   it was asked to, while Qt still reports the geometry it asked for;
+// - framing moves the client area a pixel (fluxbox), or by the difference of
+//   the old and the new frame, give or take a pixel, to keep the frame's
+//   outer corner where it was (fluxbox's ToggleDecor).
+// So the window is placed again until the window system holds the place and
+// size asked for within the frame they were asked for: then it has settled.
+// Once settled, another place or size with the same frame is the user's, and
+// the window stays there for good; another frame places it again, as long as
+// it still stands where it was placed (or shifted by the frames' difference).
+// A window maximised, minimised or full screen is never placed again, and one
+// that the window system keeps refusing is left where it put it.
 #include <QMargins>
 #include <QRect>
 #include <optional>
