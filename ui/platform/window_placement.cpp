@@ -31,6 +31,18 @@ QMargins AssumedFrame(const QWidget& window) {
     return {border, frame.height - border, frame.width - border, border};
 }
 
+const char* StepName(PlacementStep step) {
+    switch (step) {
+        case PlacementStep::PlaceAgain:
+            return "place again";
+        case PlacementStep::Leave:
+            return "leave";
+        case PlacementStep::Stop:
+            return "stop";
+    }
+    return "";
+}
+
 bool ShownAsTheWindowSystemChose(const QWidget& window) {
     return window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
 }
@@ -78,10 +90,8 @@ public:
             Place(handle->frameMargins(), window.geometry());
             return;  // framed already: nothing more to learn
         }
-        if (handle != nullptr) {
-            handle_ = handle;
-            x11_ = X11Connection();
-        }
+        handle_ = handle;
+        x11_ = handle != nullptr ? X11Connection() : nullptr;
         if (x11_ != nullptr) window_id_ = static_cast<xcb_window_t>(handle->winId());
         Place(AssumedFrame(window), window.geometry());
         if (handle == nullptr) return;
@@ -165,7 +175,7 @@ private:
         const PlacementStep step = NextPlacementStep(facts);
         qCDebug(placementLog) << "placed" << placed_ << placedFrame_ << "settled" << settled_ << "attempts" << attempts_
                               << "frame" << (facts.frame ? *facts.frame : QMargins(-1, -1, -1, -1)) << "held"
-                              << facts.held << "qt" << window_.geometry() << "->" << static_cast<int>(step);
+                              << facts.held << "qt" << window_.geometry() << "->" << StepName(step);
         switch (step) {
             case PlacementStep::Leave:
                 settled_ = settled_ || StandsAsPlaced(facts);
