@@ -40,7 +40,8 @@ def start(desktop, base, name, form_dat):
     if form_dat is not None:
         with open(os.path.join(folder, "Form.dat"), "wb") as f:
             f.write(form_dat)
-    return folder, Program(desktop, folder, os.path.basename(folder) + ".log")
+    log = os.path.basename(folder) + ".log"
+    return os.path.join(desktop.logs, log), Program(desktop, folder, log)
 
 
 def centre_offset(desktop, program):
@@ -71,21 +72,21 @@ def run(wm, starts, fitted, keep):
         desktop.start()
         for n in range(starts):
             try:
-                folder, p = start(desktop, base, f"centred{n + 1}", None)
+                log, p = start(desktop, base, f"centred{n + 1}", None)
                 dx, dy, frame = centre_offset(desktop, p)
                 offsets.append(max(abs(dx), abs(dy)))
                 if max(abs(dx), abs(dy)) > 1:
-                    misses.append(f"start {n + 1}: frame {frame} off centre by ({dx:+.1f}, {dy:+.1f}); see {folder}")
+                    misses.append(f"start {n + 1}: frame {frame} off centre by ({dx:+.1f}, {dy:+.1f}); see {log}")
                 p.kill()
             except Failure as failure:
                 misses.append(f"start {n + 1}: {failure}")
         fitted_ok = 0
         for n in range(fitted):
             try:
-                folder, p = start(desktop, base, f"fitted{n + 1}", record(28920, 16320))
+                log, p = start(desktop, base, f"fitted{n + 1}", record(28920, 16320))
                 fault = fitted_fault(desktop, p)
                 if fault:
-                    misses.append(f"fitted start {n + 1}: {fault}; see {folder}")
+                    misses.append(f"fitted start {n + 1}: {fault}; see {log}")
                 else:
                     fitted_ok += 1
                 p.kill()
