@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <xcb/xcb.h>
 
 #include "ui/platform/placement_step.h"
@@ -61,8 +62,10 @@ public:
     QRect Native(const QRect& logical) const {
         return {origin_ + Scaled(logical.topLeft() - origin_, factor_), Scaled(logical.size(), factor_)};
     }
+    // A frame's logical pixels cover all its device pixels, so that a window
+    // fitted and placed against it keeps its frame on the area.
     QMargins Logical(const QMargins& native) const {
-        const auto scaled = [this](int v) { return qRound(v / factor_); };
+        const auto scaled = [this](int v) { return static_cast<int>(std::ceil(v / factor_ - 1e-9)); };
         return {scaled(native.left()), scaled(native.top()), scaled(native.right()), scaled(native.bottom())};
     }
 
