@@ -52,7 +52,7 @@ bool ShownAsTheWindowSystemChose(const QWidget& window) {
 // them; a screen's top-left corner is the same in both.
 class Scale {
 public:
-    Scale(const QWindow& window)
+    explicit Scale(const QWindow& window)
         : factor_(window.devicePixelRatio()),
           origin_(window.screen() ? window.screen()->geometry().topLeft() : QPoint()) {}
 
