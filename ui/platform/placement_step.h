@@ -51,8 +51,10 @@ struct PlacementFacts {
 };
 
 // How often a window is placed again for one frame that the window system
-// keeps refusing, before it is left where the window system put it.
-inline constexpr int MostAttempts = 8;
+// keeps refusing, before it is left where the window system put it. Each try
+// waits for the window manager's answer, and a busy fluxbox has been seen to
+// drop three in a row while it framed the window.
+inline constexpr int MostAttempts = 32;
 
 PlacementStep NextPlacementStep(const PlacementFacts& facts);
 
