@@ -3,15 +3,23 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <xcb/xcb.h>
 
+#include "ui/platform/placement_step.h"
 #include "ui/platform/window_frame.h"
 #include "ui/platform/x11_connection.h"
+#include "ui/platform/x11_window_geometry.h"
+
+// Each step of the placement, for finding why a window stands where it does:
+// QT_LOGGING_RULES="tarvelina.placement.debug=true".
+Q_LOGGING_CATEGORY(placementLog, "tarvelina.placement", QtWarningMsg)
 
 namespace ui {
 namespace {
@@ -24,27 +32,76 @@ QMargins AssumedFrame(const QWidget& window) {
     return {border, frame.height - border, frame.width - border, border};
 }
 
+const char* StepName(PlacementStep step) {
+    switch (step) {
+        case PlacementStep::PlaceAgain:
+            return "place again";
+        case PlacementStep::Leave:
+            return "leave";
+        case PlacementStep::Stop:
+            return "stop";
+    }
+    return "";
+}
+
 bool ShownAsTheWindowSystemChose(const QWidget& window) {
     return window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
-// Places one window from its first show on, for as long as it stands where
-// it was placed. It keeps the client size that the window had when first
-// shown, so that a size fitted against a frame that turns out thinner grows
-// back towards it.
+// Device pixels of the X server and Qt's logical pixels, rounded as Qt rounds
+// them; a screen's top-left corner is the same in both.
+class Scale {
+public:
+    explicit Scale(const QWindow& window)
+        : factor_(window.devicePixelRatio()),
+          origin_(window.screen() ? window.screen()->geometry().topLeft() : QPoint()) {}
+
+    QRect Logical(const QRect& native) const {
+        return {origin_ + Scaled(native.topLeft() - origin_, 1 / factor_), Scaled(native.size(), 1 / factor_)};
+    }
+    QRect Native(const QRect& logical) const {
+        return {origin_ + Scaled(logical.topLeft() - origin_, factor_), Scaled(logical.size(), factor_)};
+    }
+    // A frame's logical pixels cover all its device pixels, so that a window
+    // fitted and placed against it keeps its frame on the area.
+    QMargins Logical(const QMargins& native) const {
+        const auto scaled = [this](int v) { return static_cast<int>(std::ceil(v / factor_ - 1e-9)); };
+        return {scaled(native.left()), scaled(native.top()), scaled(native.right()), scaled(native.bottom())};
+    }
+
+private:
+    static QPoint Scaled(const QPoint& p, qreal f) { return {qRound(p.x() * f), qRound(p.y() * f)}; }
+    static QSize Scaled(const QSize& s, qreal f) { return {qRound(s.width() * f), qRound(s.height() * f)}; }
+
+    qreal factor_;
+    QPoint origin_;
+};
+
+// Places one window from its first show on. It keeps the client size that
+// the window had when first shown, so that a size fitted against a frame
+// that turns out thinner grows back towards it. NextPlacementStep decides
+// each step from what was placed and what the window system holds; this
+// gathers those facts. On X11 they come from the X server itself: Qt keeps
+// the geometry it asked for until the server reports another, and a window
+// manager may drop a request without a word. The X11 events of the window
+// (its properties, its configuration, its parent) make it look again.
 class Placement : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit Placement(QWidget& window) : QObject(&window), window_(window), wanted_(window.size()) {
         QWindow* handle = window.windowHandle();
         if (handle != nullptr && handle->isExposed()) {
-            Place(handle->frameMargins());
+            Place(handle->frameMargins(), window.geometry());
             return;  // framed already: nothing more to learn
         }
-        Place(AssumedFrame(window));
-        if (handle == nullptr) return;
         handle_ = handle;
+        x11_ = handle != nullptr ? X11Connection() : nullptr;
+        if (x11_ != nullptr) window_id_ = static_cast<xcb_window_t>(handle->winId());
+        Place(AssumedFrame(window), window.geometry());
+        if (handle == nullptr) return;
         handle->installEventFilter(this);
-        if (xcb_connection_t* x11 = X11Connection()) userTime_ = X11Atom(x11, "_NET_WM_USER_TIME");
+        if (x11_ == nullptr) return;
+        userTime_ = X11Atom(x11_, "_NET_WM_USER_TIME");
+        framesPublished_ = X11FramesArePublished(x11_);
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
@@ -56,41 +113,98 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Expose && !exposed_ && handle_ && handle_->isExposed()) {
             exposed_ = true;
-            PlaceAgain();
+            Look();
         }
         return false;
     }
 
-    // A property of the window changed: the frame's, perhaps. Qt learns of it
-    // from the same event, after this filter, so the frame is read later. The
-    // user time, which Qt sets on every key press and click, is no frame's.
+    // News of the window from the X server. Qt learns of it from the same
+    // event, after this filter, so the window is looked at later. The user
+    // time, which Qt sets on every key press and click, is no news.
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t" || !handle_) return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-        if (property->window == handle_->winId() && property->atom != userTime_)
-            QMetaObject::invokeMethod(this, &Placement::PlaceAgain, Qt::QueuedConnection);
+        bool news = false;
+        switch (event->response_type & 0x7f) {
+            case XCB_PROPERTY_NOTIFY: {
+                const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+                news = property->window == window_id_ && property->atom != userTime_;
+                break;
+            }
+            case XCB_CONFIGURE_NOTIFY:
+                news = static_cast<const xcb_configure_notify_event_t*>(message)->window == window_id_;
+                break;
+            case XCB_REPARENT_NOTIFY:
+                news = static_cast<const xcb_reparent_notify_event_t*>(message)->window == window_id_;
+                break;
+        }
+        if (news && !lookPending_) {
+            lookPending_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    lookPending_ = false;
+                    Look();
+                },
+                Qt::QueuedConnection);
+        }
         return false;
     }
 
 private:
-    void PlaceAgain() {
-        if (!exposed_ || !handle_) return;
-        const QMargins frame = handle_->frameMargins();
-        if (frame == frame_) return;
-        if (window_.geometry() != placed_ || ShownAsTheWindowSystemChose(window_)) {
-            // Moved, resized or shown otherwise since: it stays as it is.
-            QCoreApplication::instance()->removeNativeEventFilter(this);
-            handle_->removeEventFilter(this);
-            handle_.clear();
-            return;
+    // The frame as published now; none while the window manager has not
+    // published it. Without X11 frames, the frame that Qt makes out once the
+    // window is exposed.
+    std::optional<QMargins> Frame() const {
+        if (x11_ != nullptr && framesPublished_) {
+            const std::optional<QMargins> extents = X11FrameExtents(x11_, window_id_);
+            if (!extents) return std::nullopt;
+            return Scale(*handle_).Logical(*extents);
         }
-        Place(frame);
+        return handle_->frameMargins();
     }
 
-    void Place(const QMargins& frame) {
-        frame_ = frame;
+    QRect Held() const {
+        if (x11_ != nullptr)
+            if (const std::optional<QRect> held = X11ClientGeometry(x11_, window_id_))
+                return Scale(*handle_).Logical(*held);
+        return window_.geometry();
+    }
+
+    void Look() {
+        if (!exposed_ || !handle_) return;
+        const PlacementFacts facts{
+            placed_, placedFrame_, settled_, attempts_, Frame(), Held(), ShownAsTheWindowSystemChose(window_)};
+        const PlacementStep step = NextPlacementStep(facts);
+        qCDebug(placementLog) << "placed" << placed_ << placedFrame_ << "settled" << settled_ << "attempts" << attempts_
+                              << "frame" << (facts.frame ? *facts.frame : QMargins(-1, -1, -1, -1)) << "held"
+                              << facts.held << "qt" << window_.geometry() << "->" << StepName(step);
+        switch (step) {
+            case PlacementStep::Leave:
+                settled_ = settled_ || StandsAsPlaced(facts);
+                return;
+            case PlacementStep::Stop:
+                QCoreApplication::instance()->removeNativeEventFilter(this);
+                handle_->removeEventFilter(this);
+                handle_.clear();
+                return;
+            case PlacementStep::PlaceAgain:
+                attempts_ = *facts.frame == placedFrame_ ? attempts_ + 1 : 0;
+                Place(*facts.frame, facts.held);
+                // Looked at again once the window manager has handled the
+                // request, whether it took it or not.
+                if (x11_ != nullptr && framesPublished_) X11RequestFrameExtents(x11_, window_id_);
+                return;
+        }
+    }
+
+    // Fits and centres the window for `frame`; `held` is where the window
+    // system holds it now.
+    void Place(const QMargins& frame, const QRect& held) {
+        placedFrame_ = frame;
+        // Elsewhere than on X11, Qt's copy is all there is to know, and it
+        // holds what was asked for at once.
+        settled_ = x11_ == nullptr;
         const QScreen* screen = window_.screen();
         if (screen == nullptr || ShownAsTheWindowSystemChose(window_)) {
             placed_ = window_.geometry();
@@ -102,17 +216,28 @@ private:
         ResizeClient(window_, client);
         // The client area's own place: the window system keeps the frame
         // around it.
-        if (window_.geometry() != placed) window_.setGeometry(placed);
+        if (window_.geometry() != placed)
+            window_.setGeometry(placed);
+        else if (x11_ != nullptr && held != placed)
+            // Qt still holds the request that the window manager dropped, and
+            // would not send it again.
+            X11MoveResize(x11_, window_id_, Scale(*handle_).Native(placed));
         placed_ = window_.geometry();
     }
 
     QWidget& window_;
     QPointer<QWindow> handle_;
     const QSize wanted_;
-    QMargins frame_;
     QRect placed_;
+    QMargins placedFrame_;
+    bool settled_ = false;
+    int attempts_ = 0;
     bool exposed_ = false;
+    bool lookPending_ = false;
+    xcb_connection_t* x11_ = nullptr;
+    xcb_window_t window_id_ = XCB_WINDOW_NONE;
     xcb_atom_t userTime_ = XCB_ATOM_NONE;
+    bool framesPublished_ = false;
 };
 
 }  // namespace
