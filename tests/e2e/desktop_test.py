@@ -269,19 +269,7 @@ class DesktopCase(KeepsLogsOfFailures):
         if missing:
             raise Failure(f"missing {', '.join(missing)} (scripts/setup installs them)")
         cls.make_base(f"e2e_desktop_{cls.__name__}_")
-        cls.desktop = Desktop(os.path.join(cls.base, "session"), cls.WM, cls.ENV)
-        try:
-            cls.desktop.start()
-        except BaseException:
-            cls.desktop.stop()
-            cls.failed = True
-            cls.finish_base()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.desktop.stop()
-        cls.finish_base()
+        cls.start_desktop(Desktop(os.path.join(cls.base, "session"), cls.WM, cls.ENV))
 
     def setUp(self):
         self.running = []

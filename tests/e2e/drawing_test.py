@@ -45,14 +45,7 @@ class DrawingTest(KeepsLogsOfFailures):
     @classmethod
     def setUpClass(cls):
         cls.home = cls.make_base("tarvelina-drawing-")
-        cls.desktop = Desktop(os.path.join(cls.home, "desktop"), "openbox")
-        cls.addClassCleanup(cls.finish_base)  # also when the desktop fails to start
-        cls.addClassCleanup(cls.desktop.stop)
-        try:
-            cls.desktop.start()
-        except BaseException:
-            cls.failed = True
-            raise
+        cls.start_desktop(Desktop(os.path.join(cls.home, "desktop"), "openbox"))
 
     def check_style(self, style):
         for scale in SCALES:

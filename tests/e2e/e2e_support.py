@@ -223,6 +223,27 @@ class KeepsLogsOfFailures(unittest.TestCase):
             keep_logs(cls.base, cls.__name__)
         shutil.rmtree(cls.base, ignore_errors=True)
 
+    @classmethod
+    def start_desktop(cls, desktop, when_it_fails=None):
+        """Starts the class's desktop (`cls.desktop`, stopped by
+        tearDownClass); when it does not start, runs `when_it_fails` (a last
+        screenshot, say), stops it and keeps the logs."""
+        cls.desktop = desktop
+        try:
+            desktop.start()
+        except BaseException:
+            if when_it_fails is not None:
+                when_it_fails()
+            desktop.stop()
+            cls.failed = True
+            cls.finish_base()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.stop()
+        cls.finish_base()
+
     def run(self, result=None):
         if result is None:
             return super().run(result)

@@ -189,20 +189,8 @@ class WaylandDesktopTest(KeepsLogsOfFailures):
         if missing:
             raise AssertionError(f"missing {', '.join(missing)} (scripts/setup installs them)")
         cls.make_base("e2e_wayland_")
-        cls.desktop = Desktop(os.path.join(cls.base, "session"))
-        try:
-            cls.desktop.start()
-        except BaseException:
-            cls.desktop.save_screenshot(os.path.join(cls.base, "start.png"))
-            cls.desktop.stop()
-            cls.failed = True
-            cls.finish_base()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.desktop.stop()
-        cls.finish_base()
+        desktop = Desktop(os.path.join(cls.base, "session"))
+        cls.start_desktop(desktop, lambda: desktop.save_screenshot(os.path.join(cls.base, "start.png")))
 
     def setUp(self):
         self.process = None
