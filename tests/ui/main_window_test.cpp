@@ -6,10 +6,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
 
-#include "catalogue/groups.h"
-#include "catalogue/lookup.h"
-#include "catalogue/search.h"
 #include "main_window_fixture.h"
 #include "tests/row_name.h"
 #include "ui/platform/control_twips.h"
@@ -28,13 +26,57 @@ QStringList Listing() {
     return out;
 }
 
-QStringList Search(const QString& text) {
-    catalogue::NameList names;
-    catalogue::ListMaterialsByPrefix(ui::ToView(text), names);
+QStringList Texts(std::initializer_list<const char16_t*> texts) {
     QStringList out;
-    for (std::u16string_view name : names) out << Q(name);
+    for (const char16_t* text : texts) out << QString::fromUtf16(text);
     return out;
 }
+
+// The 29 names made of digits alone, by their value: the search visits them
+// first, and every other name after them in the order of the listing.
+const QStringList DigitNamesByValue{"3",    "08",   "10",   "15",   "20",   "25",   "30",   "35",   "40",   "45",
+                                    "50",   "55",   "60",   "65",   "70",   "1105", "1161", "1163", "1201", "1205",
+                                    "1901", "1903", "1911", "1915", "1925", "1933", "1935", "1955", "1973"};
+
+QStringList EverythingInSearchOrder() {
+    QStringList out = DigitNamesByValue;
+    for (const QString& name : Listing())
+        if (!DigitNamesByValue.contains(name)) out << name;
+    return out;
+}
+
+// The clipboard's text as it was, back when this goes: also when an assertion
+// ends the test early.
+class KeptClipboard {
+public:
+    KeptClipboard() : earlier_(QGuiApplication::clipboard()->text()) {}
+    KeptClipboard(const KeptClipboard&) = delete;
+    KeptClipboard& operator=(const KeptClipboard&) = delete;
+    ~KeptClipboard() {
+        if (earlier_.isEmpty())
+            QGuiApplication::clipboard()->clear();
+        else
+            QGuiApplication::clipboard()->setText(earlier_);
+    }
+
+private:
+    QString earlier_;
+};
+
+// The double-click interval set to `ms` for as long as this lives, and the
+// one before back when it goes: also when an assertion ends the test early.
+class DoubleClickInterval {
+public:
+    explicit DoubleClickInterval(int ms) : earlier_(QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(ms);
+    }
+    DoubleClickInterval(const DoubleClickInterval&) = delete;
+    DoubleClickInterval& operator=(const DoubleClickInterval&) = delete;
+    ~DoubleClickInterval() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(earlier_); }
+
+private:
+    int earlier_;
+};
 
 int Row(const QListWidget& list, const QString& text) {
     for (int i = 0; i < list.count(); ++i)
@@ -79,11 +121,52 @@ TEST_F(MainWindow, StartsWithTheWholeCatalogueListed) {
     EXPECT_TRUE(w.controls().Список1->selectedItems().isEmpty());
 
     ASSERT_EQ(w.controls().Комбо1->count(), 44);
-    for (int i = 0; i < 44; ++i)
-        EXPECT_EQ(
-            w.controls().Комбо1->item(i)->text(),
-            Q(catalogue::GroupTable[static_cast<std::size_t>(catalogue::GroupListOrder[static_cast<std::size_t>(i)])]
-                  .name));
+    EXPECT_EQ(Items(*w.controls().Комбо1), Texts({
+                                               u"Все группы",
+                                               u"Алюминиевые сплавы",
+                                               u"Аминопласты",
+                                               u"Баббиты оловянные и свинцовые",
+                                               u"Боропластики, углепластики ",
+                                               u"Бронзы",
+                                               u"Бронзы безоловянные, литейные",
+                                               u"Бронзы безоловянные, обрабатываемые давлением",
+                                               u"Бронзы оловянные деформируемые",
+                                               u"Бронзы оловянные литейные",
+                                               u"Газы при атмосферном давлении ",
+                                               u"Герметизирующие материалы ",
+                                               u"Дерево (15% влажности) ",
+                                               u"Жидкости при 20° С",
+                                               u"Иридиевые сплавы",
+                                               u"Латуни",
+                                               u"Латуни литейные",
+                                               u"Латуни, обрабатываемые давлением",
+                                               u"Латунные прутки прессованные и тянутые",
+                                               u"Магнивые сплавы деформируемые",
+                                               u"Магнивые сплавы литейные",
+                                               u"Магниевые сплавы ",
+                                               u"Медно-никелевые сплавы, обрабатываемые давлением",
+                                               u"Медь и сплавы ",
+                                               u"Никелевые сплавы",
+                                               u"Пластики слоистые",
+                                               u"Пластмассы ",
+                                               u"Пластмассы конструкционные",
+                                               u"Прессматериалы ",
+                                               u"Припои ",
+                                               u"Разное ",
+                                               u"Резины ",
+                                               u"Стали",
+                                               u"Стекловолокниты",
+                                               u"Твердый сплав",
+                                               u"Теплоизолирующие и прокладочные материалы",
+                                               u"Термопласты литьевые",
+                                               u"Термореактивные массы",
+                                               u"Титановые сплавы ",
+                                               u"Фенольные массы",
+                                               u"Фенопласты литьевые",
+                                               u"Химические элементы",
+                                               u"Цинковые сплавы антифрикционные",
+                                               u"Чугуны",
+                                           }));
     ASSERT_EQ(w.controls().Комбо1->selectedItems().size(), 1);
     EXPECT_EQ(w.controls().Комбо1->selectedItems().front()->text(), QString::fromUtf16(u"Все группы"));
 
@@ -103,11 +186,20 @@ TEST_F(MainWindow, StartsWithTheWholeCatalogueListed) {
     EXPECT_TRUE(std::filesystem::exists(formDat));
 
     // Centred on the screen with the frame that the platform draws (offscreen:
-    // 2 px all round, unlike the nominal frame of the outer size).
+    // 2 px all round, unlike the nominal frame of the outer size): the room
+    // left and right (above and below) differs by the odd pixel at the most,
+    // which goes to the right (below).
     const QRect screen = w.screen()->availableGeometry();
-    EXPECT_NE(w.frameGeometry(), w.geometry());
-    const QPoint centre = w.frameGeometry().center();
-    EXPECT_LE((centre - screen.center()).manhattanLength(), 2);
+    const QRect frame = w.frameGeometry();
+    EXPECT_NE(frame, w.geometry());
+    const int leftRoom = frame.left() - screen.left();
+    const int rightRoom = screen.right() - frame.right();
+    const int roomAbove = frame.top() - screen.top();
+    const int roomBelow = screen.bottom() - frame.bottom();
+    EXPECT_GE(rightRoom - leftRoom, 0);
+    EXPECT_LE(rightRoom - leftRoom, 1);
+    EXPECT_GE(roomBelow - roomAbove, 0);
+    EXPECT_LE(roomBelow - roomAbove, 1);
 
     // Fixed design.
     EXPECT_EQ(ui::ControlTwips(*w.controls().Метка3, ui::Edge::Left), 120.0f);
@@ -144,10 +236,8 @@ TEST_F(MainWindow, ChoosingAGroupListsItsMaterials) {
     EXPECT_EQ(w.controls().Текст4->text(), QString::fromUtf16(u"Группа: ") + copper);
     EXPECT_EQ(w.controls().Текст1->text(), "");
     EXPECT_EQ(w.controls().Текст3->text(), "");
-    QStringList expected;
-    for (const auto& m : catalogue::MaterialCatalogue)
-        if (m.group == 24) expected << Q(m.name);
-    EXPECT_EQ(Items(*w.controls().Список1), expected);
+    EXPECT_EQ(Items(*w.controls().Список1),
+              Texts({u"М0, М1, М2, М3 ", u"Нейзильбер (МНЦ 15-20) ", u"Нейзильбер МНЦ15-20"}));
     EXPECT_TRUE(w.controls().Список1->selectedItems().isEmpty());
 
     // Back to all groups by the keyboard.
@@ -164,8 +254,8 @@ TEST_F(MainWindow, TypingCyrillicListsTheMatchesInSearchOrder) {
     w.controls().Текст1->setFocus();
     Type(*w.controls().Текст1, QString::fromUtf16(u"кф-1"));
     EXPECT_EQ(w.controls().Текст1->text(), QString::fromUtf16(u"кф-1"));
-    EXPECT_EQ(Items(*w.controls().Список1), Search(QString::fromUtf16(u"КФ-1")));
-    EXPECT_GE(w.controls().Список1->count(), 2);
+    EXPECT_EQ(Items(*w.controls().Список1), Texts({u"КФ-10", u"КФ-10 "}));
+    EXPECT_EQ(w.controls().Список1->count(), 2);
     EXPECT_EQ(w.controls().Текст3->text(), "");
     EXPECT_EQ(w.controls().Текст4->text(), "");
     EXPECT_EQ(w.controls().Текст5->text(), "0");
@@ -181,7 +271,7 @@ TEST_F(MainWindow, TypingCyrillicListsTheMatchesInSearchOrder) {
     // Deleting it all with Backspace lists everything in search order.
     for (int i = 0; i < 7; ++i) Key(*w.controls().Текст1, Qt::Key_Backspace, Qt::NoModifier, "\b");
     EXPECT_EQ(w.controls().Текст1->text(), "");
-    EXPECT_EQ(Items(*w.controls().Список1), Search(""));
+    EXPECT_EQ(Items(*w.controls().Список1), EverythingInSearchOrder());
     EXPECT_EQ(w.controls().Список1->item(0)->text(), "3");
 }
 
@@ -210,13 +300,15 @@ TEST_F(MainWindow, ListedNamesAreTheCataloguesOwnTextsAndChangesGoToCopies) {
     w.controls().Список1->item(0)->setText(shown);
     EXPECT_EQ(ash, u"Ясень ");
     for (int i = 0; i < 5; ++i) Key(*w.controls().Текст1, Qt::Key_Backspace, Qt::NoModifier, "\b");
-    EXPECT_EQ(Items(*w.controls().Список1), Search(""));
+    EXPECT_EQ(Items(*w.controls().Список1), EverythingInSearchOrder());
 }
 
 struct MaterialRow {
     const char* name;
     const char16_t* material;
     const char* density;
+    const char* group;
+    const char16_t* groupName;
 };
 
 class ChoosingAMaterial : public MainWindowTest, public ::testing::WithParamInterface<MaterialRow> {};
@@ -227,23 +319,20 @@ TEST_P(ChoosingAMaterial, ShowsItsDensityAndGroupTwinsIncluded) {
     const int row = Row(*w.controls().Список1, QString::fromUtf16(name));
     ASSERT_GE(row, 0);
     ClickItem(*w.controls().Список1, row);
-    const catalogue::Material* m = catalogue::LookupMaterial(name, 0, catalogue::MaterialCount);
-    ASSERT_NE(m, nullptr);
-    EXPECT_EQ(w.controls().Текст3->text(), Q(m->density)) << QString::fromUtf16(name).toStdString();
     EXPECT_EQ(w.controls().Текст3->text(), GetParam().density);
-    EXPECT_EQ(w.controls().Текст2->text(), QString::number(m->group));
-    EXPECT_EQ(w.controls().Текст4->text(),
-              QString::fromUtf16(u"Группа: ") + Q(catalogue::GroupTable[static_cast<std::size_t>(m->group)].name));
+    EXPECT_EQ(w.controls().Текст2->text(), GetParam().group);
+    EXPECT_EQ(w.controls().Текст4->text(), QString::fromUtf16(u"Группа: ") + QString::fromUtf16(GetParam().groupName));
     EXPECT_EQ(w.controls().Комбо1->selectedItems().front()->text(), QString::fromUtf16(u"Все группы"));
     EXPECT_EQ(w.controls().Список1->count(), 1251);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ChoosingAMaterial,
-                         ::testing::Values(MaterialRow{"KF10", u"КФ-10", "1,8 - 2"},
-                                           MaterialRow{"KF10_space_twin", u"КФ-10 ", "1,9"},
-                                           MaterialRow{"Yasen_space_last", u"Ясень ", "0,75"},
-                                           MaterialRow{"digits_first", u"018-010-13", "1,3 - 1,4"}),
-                         testing_rows::ByName());
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ChoosingAMaterial,
+    ::testing::Values(MaterialRow{"KF10", u"КФ-10", "1,8 - 2", "28", u"Прессматериалы "},
+                      MaterialRow{"KF10_space_twin", u"КФ-10 ", "1,9", "3", u"Боропластики, углепластики "},
+                      MaterialRow{"Yasen_space_last", u"Ясень ", "0,75", "11", u"Дерево (15% влажности) "},
+                      MaterialRow{"digits_first", u"018-010-13", "1,3 - 1,4", "40", u"Фенопласты литьевые"}),
+    testing_rows::ByName());
 
 TEST_F(MainWindow, MaterialTwinsBelongToDifferentGroups) {
     Форма1& w = Open();
@@ -254,24 +343,37 @@ TEST_F(MainWindow, MaterialTwinsBelongToDifferentGroups) {
     EXPECT_NE(w.controls().Текст4->text(), groupPlain);
 }
 
-TEST_F(MainWindow, NeitherListLosesItsSelectionToCtrl) {
+// A list of the window, as a table row names it.
+struct ListRow {
+    const char* name;
+    QListWidget* Форма1::Controls::*list;
+};
+
+// Neither list loses its selection to Ctrl, whether clicked or with Space.
+class ListKeepsItsSelection : public MainWindowTest, public ::testing::WithParamInterface<ListRow> {};
+
+TEST_P(ListKeepsItsSelection, AgainstCtrl) {
     Форма1& w = Open();
     const QString copper = QString::fromUtf16(u"Медь и сплавы ");
     ClickItem(*w.controls().Комбо1, Row(*w.controls().Комбо1, copper));
     ClickItem(*w.controls().Список1, 2);
     const QStringList listed = Items(*w.controls().Список1);
     const QString density = w.controls().Текст3->text();
-    for (QListWidget* list : {w.controls().Комбо1, w.controls().Список1}) {
-        const QListWidgetItem* chosen = list->currentItem();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(chosen).center());
-        list->setFocus();
-        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
-        ASSERT_EQ(list->selectedItems().size(), 1);
-        EXPECT_EQ(list->selectedItems().front(), chosen);
-    }
+    QListWidget* list = w.controls().*GetParam().list;
+    const QListWidgetItem* chosen = list->currentItem();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(chosen).center());
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->selectedItems().front(), chosen);
     EXPECT_EQ(Items(*w.controls().Список1), listed);
     EXPECT_EQ(w.controls().Текст3->text(), density);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ListKeepsItsSelection,
+                         ::testing::Values(ListRow{"group_list", &Форма1::Controls::Комбо1},
+                                           ListRow{"material_list", &Форма1::Controls::Список1}),
+                         testing_rows::ByName());
 
 TEST_F(MainWindow, AReleasedShiftRunsTheSearchAgain) {
     Форма1& w = Open();
@@ -291,7 +393,9 @@ TEST_F(MainWindow, AReleasedShiftRunsTheSearchAgain) {
     w.controls().Текст1->setText(QStringLiteral("08"));
     EXPECT_EQ(Items(*w.controls().Список1), found);
     Key(*w.controls().Текст1, Qt::Key_Right, Qt::NoModifier, "");
-    EXPECT_EQ(Items(*w.controls().Список1), Search("08"));
+    EXPECT_EQ(Items(*w.controls().Список1),
+              Texts({u"08", u"08ГДНФЛ", u"08кп", u"08пс", u"08Х13", u"08Х17Н5М3 (Х17Н5М3,СН-3, ЭИ925) ", u"08Х17Т",
+                     u"08Х18Г8Н2Т", u"08Х18Н10", u"08Х18Н10Т", u"08Х22Н6Т"}));
 }
 
 const QString LongestName = QString::fromUtf16(u"Сополимер формальдегида СТД-11-5, СТД-11-6 (стеклонаполненные)");
@@ -356,28 +460,49 @@ TEST_P(SearchTextLongerThanAnyName, ListsNothing) {
 INSTANTIATE_TEST_SUITE_P(Rows, SearchTextLongerThanAnyName, ::testing::ValuesIn(LongTextRows()),
                          testing_rows::ByName());
 
-TEST_F(MainWindow, DensityFieldRefusesEveryTypedCharacterButBackspace) {
+// A key that types a character, as a table row names it.
+struct TypedKeyRow {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers mods;
+    const char16_t* text;
+};
+
+// The density field refuses every typed character, its whole text selected.
+class DensityFieldRefuses : public MainWindowTest, public ::testing::WithParamInterface<TypedKeyRow> {};
+
+TEST_P(DensityFieldRefuses, TheTypedCharacter) {
     Форма1& w = Open();
+    const KeptClipboard keptClipboard;
     ClickItem(*w.controls().Список1, Row(*w.controls().Список1, QString::fromUtf16(u"КФ-10")));
     ASSERT_EQ(w.controls().Текст3->text(), "1,8 - 2");
     w.controls().Текст3->setFocus();
-    w.controls().Текст3->end(false);
     QGuiApplication::clipboard()->setText(QStringLiteral("PASTE"));
-    struct Typed {
-        int key;
-        Qt::KeyboardModifiers mods;
-        QString text;
-    };
-    const std::vector<Typed> refused{
-        {Qt::Key_5, Qt::NoModifier, "5"},         {Qt::Key_A, Qt::NoModifier, "a"},
-        {Qt::Key_Comma, Qt::NoModifier, ","},     {Qt::Key_Space, Qt::NoModifier, " "},
-        {Qt::Key_Return, Qt::NoModifier, "\r"},   {0, Qt::NoModifier, QString::fromUtf16(u"Ж")},
-        {Qt::Key_V, Qt::ControlModifier, "\x16"}, {Qt::Key_Z, Qt::ControlModifier, "\x1a"},
-        {Qt::Key_X, Qt::ControlModifier, "\x18"},
-    };
     w.controls().Текст3->selectAll();
-    for (const Typed& t : refused) Key(*w.controls().Текст3, t.key, t.mods, t.text);
+    Key(*w.controls().Текст3, GetParam().key, GetParam().mods, QString::fromUtf16(GetParam().text));
     EXPECT_EQ(w.controls().Текст3->text(), "1,8 - 2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DensityFieldRefuses,
+                         ::testing::Values(TypedKeyRow{"digit", Qt::Key_5, Qt::NoModifier, u"5"},
+                                           TypedKeyRow{"latin_letter", Qt::Key_A, Qt::NoModifier, u"a"},
+                                           TypedKeyRow{"comma", Qt::Key_Comma, Qt::NoModifier, u","},
+                                           TypedKeyRow{"blank", Qt::Key_Space, Qt::NoModifier, u" "},
+                                           TypedKeyRow{"return", Qt::Key_Return, Qt::NoModifier, u"\r"},
+                                           TypedKeyRow{"cyrillic_letter_without_key", 0, Qt::NoModifier, u"Ж"},
+                                           TypedKeyRow{"ctrl_v_paste", Qt::Key_V, Qt::ControlModifier, u"\x16"},
+                                           TypedKeyRow{"ctrl_z_undo", Qt::Key_Z, Qt::ControlModifier, u"\x1a"},
+                                           TypedKeyRow{"ctrl_x_cut", Qt::Key_X, Qt::ControlModifier, u"\x18"}),
+                         testing_rows::ByName());
+
+// Text from an input method and the control keys are refused as well, while
+// the keys that type nothing still move, select and delete.
+TEST_F(MainWindow, DensityFieldRefusesTextButMovesSelectsAndDeletes) {
+    Форма1& w = Open();
+    const KeptClipboard keptClipboard;
+    ClickItem(*w.controls().Список1, Row(*w.controls().Список1, QString::fromUtf16(u"КФ-10")));
+    ASSERT_EQ(w.controls().Текст3->text(), "1,8 - 2");
+    w.controls().Текст3->setFocus();
     // Text from an input method is typed text too; the search box takes it.
     CommitFromInputMethod(*w.controls().Текст3, QString::fromUtf16(u"ж"));
     EXPECT_EQ(w.controls().Текст3->text(), "1,8 - 2");
@@ -497,44 +622,53 @@ TEST_F(MainWindow, ExitPicturePressedAsADoubleClickEndsOnRelease) {
             return false;
         });
     }
-    // Through the window system's entry, as the pointer's events come, with
-    // the second press 20 ms after the first.
-    const auto mouse = [&](QPoint at, Qt::MouseButtons held, QEvent::Type type, int ms) {
-        qt_handleMouseEvent(&handle, at, handle.mapToGlobal(at), held, Qt::LeftButton, type, Qt::NoModifier, ms);
-    };
-    const int t = QTest::lastMouseTimestamp + 100000;
-    mouse(beside, Qt::LeftButton, QEvent::MouseButtonPress, t);
-    mouse(beside, Qt::NoButton, QEvent::MouseButtonRelease, t + 10);
-    mouse(on, Qt::LeftButton, QEvent::MouseButtonPress, t + 20);
+    // Through the window, as the pointer's events come. QTest lets half a
+    // second pass after every release, so that its clicks never pair up; a
+    // longer interval pairs the press with the click before it, as the usual
+    // one pairs a press that follows a click within a few milliseconds.
+    const DoubleClickInterval interval(10 * QTest::mouseDoubleClickInterval);
+    QTest::mousePress(&handle, Qt::LeftButton, Qt::NoModifier, beside);
+    QTest::mouseRelease(&handle, Qt::LeftButton, Qt::NoModifier, beside);
+    QTest::mousePress(&handle, Qt::LeftButton, Qt::NoModifier, on);
     EXPECT_EQ(doubleClicks, 1);
     EXPECT_TRUE(w.controls().Изображение2->isHidden());
     EXPECT_FALSE(w.controls().Изображение1->isHidden());
     EXPECT_EQ(exits, 0);
-    mouse(on, Qt::NoButton, QEvent::MouseButtonRelease, t + 30);
+    QTest::mouseRelease(&handle, Qt::LeftButton, Qt::NoModifier, on);
     EXPECT_EQ(exits, 1);
-    QTest::lastMouseTimestamp = t + 1000;
 }
+
+// A label of the window, as a table row names it.
+struct LabelRow {
+    const char* name;
+    QLabel* Форма1::Controls::*label;
+};
 
 // The labels skip painting where their text does not reach: a repaint of any
 // narrow strip across or beside them gives the pixels of a whole repaint.
-TEST_F(MainWindow, LabelsRepaintedInStripsGiveTheWholePicture) {
+class LabelRepaintedInStrips : public MainWindowTest, public ::testing::WithParamInterface<LabelRow> {};
+
+TEST_P(LabelRepaintedInStrips, GivesTheWholePicture) {
     Форма1& w = Open();
     ClickItem(*w.controls().Список1, 3);  // a density and a group caption to show
     const QSize size = w.size();
     QImage whole(size, QImage::Format_ARGB32_Premultiplied);
     w.render(&whole);
-    for (const QLabel* label : {w.controls().Метка1, w.controls().Метка2, w.controls().Метка3, w.controls().Текст4}) {
-        SCOPED_TRACE(label->text().toStdString());
-        ASSERT_FALSE(label->text().isEmpty());
-        const QRect around = label->geometry().adjusted(-20, -20, 20, 20) & w.rect();
-        std::vector<QRect> strips;
-        for (int x = around.left(); x <= around.right(); x += 2)
-            strips.emplace_back(x, around.top(), 2, around.height());
-        for (int y = around.top(); y <= around.bottom(); y += 2)
-            strips.emplace_back(around.left(), y, around.width(), 2);
-        EXPECT_EQ(PartsRepaintedDifferently(w, whole, strips), 0);
-    }
+    const QLabel* label = w.controls().*GetParam().label;
+    ASSERT_FALSE(label->text().isEmpty());
+    const QRect around = label->geometry().adjusted(-20, -20, 20, 20) & w.rect();
+    std::vector<QRect> strips;
+    for (int x = around.left(); x <= around.right(); x += 2) strips.emplace_back(x, around.top(), 2, around.height());
+    for (int y = around.top(); y <= around.bottom(); y += 2) strips.emplace_back(around.left(), y, around.width(), 2);
+    EXPECT_EQ(PartsRepaintedDifferently(w, whole, strips), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, LabelRepaintedInStrips,
+                         ::testing::Values(LabelRow{"density_title", &Форма1::Controls::Метка1},
+                                           LabelRow{"search_hint", &Форма1::Controls::Метка2},
+                                           LabelRow{"group_hint", &Форма1::Controls::Метка3},
+                                           LabelRow{"group_caption", &Форма1::Controls::Текст4}),
+                         testing_rows::ByName());
 
 // The captions that keep their texts are clipped to them: a repaint beneath
 // the search box's caret, which lies over Метка2 beside its text, does not
