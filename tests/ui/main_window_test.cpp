@@ -362,6 +362,8 @@ TEST_P(ListKeepsItsSelection, AgainstCtrl) {
     QListWidget* list = w.controls().*GetParam().list;
     const QListWidgetItem* chosen = list->currentItem();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(chosen).center());
+    EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->currentItem()});
+    EXPECT_EQ(list->currentItem(), chosen);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
     ASSERT_EQ(list->selectedItems().size(), 1);
