@@ -733,8 +733,10 @@ TEST_F(MainWindow, LargerThanTheScreenIsFittedWithItsTitleBarOnTheScreen) {
     ASSERT_TRUE(ui::WriteWindowSize(formDat, width, height));
     Форма1& w = Open();
     EXPECT_EQ(w.frameGeometry().size(), area.size());
-    const float fittedWidth = ui::PixelsToTwips(w.width() + ui::FramedWindowFrame.width, 15.0f);
-    const float fittedHeight = ui::PixelsToTwips(w.height() + ui::FramedWindowFrame.height, 15.0f);
+    // The outer size counts the nominal frame: 4 px borders left, right and
+    // below and a 23 px title bar, 15 twips a pixel.
+    const float fittedWidth = 15.0f * static_cast<float>(w.width() + 8);
+    const float fittedHeight = 15.0f * static_cast<float>(w.height() + 27);
     EXPECT_LT(fittedWidth, width);
     EXPECT_LT(fittedHeight, height);
     EXPECT_EQ(ui::OuterWidthTwips(w), fittedWidth);
