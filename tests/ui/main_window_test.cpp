@@ -462,6 +462,13 @@ TEST_P(SearchTextLongerThanAnyName, ListsNothing) {
 INSTANTIATE_TEST_SUITE_P(Rows, SearchTextLongerThanAnyName, ::testing::ValuesIn(LongTextRows()),
                          testing_rows::ByName());
 
+// The density field showing the density of "КФ-10", and with the focus.
+void FocusTheDensityOfKF10(Форма1& w) {
+    ClickItem(*w.controls().Список1, Row(*w.controls().Список1, QString::fromUtf16(u"КФ-10")));
+    ASSERT_EQ(w.controls().Текст3->text(), "1,8 - 2");
+    w.controls().Текст3->setFocus();
+}
+
 // A key that types a character, as a table row names it.
 struct TypedKeyRow {
     const char* name;
@@ -476,9 +483,7 @@ class DensityFieldRefuses : public MainWindowTest, public ::testing::WithParamIn
 TEST_P(DensityFieldRefuses, TheTypedCharacter) {
     Форма1& w = Open();
     const KeptClipboard keptClipboard;
-    ClickItem(*w.controls().Список1, Row(*w.controls().Список1, QString::fromUtf16(u"КФ-10")));
-    ASSERT_EQ(w.controls().Текст3->text(), "1,8 - 2");
-    w.controls().Текст3->setFocus();
+    ASSERT_NO_FATAL_FAILURE(FocusTheDensityOfKF10(w));
     QGuiApplication::clipboard()->setText(QStringLiteral("PASTE"));
     w.controls().Текст3->selectAll();
     Key(*w.controls().Текст3, GetParam().key, GetParam().mods, QString::fromUtf16(GetParam().text));
@@ -502,9 +507,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, DensityFieldRefuses,
 TEST_F(MainWindow, DensityFieldRefusesTextButMovesSelectsAndDeletes) {
     Форма1& w = Open();
     const KeptClipboard keptClipboard;
-    ClickItem(*w.controls().Список1, Row(*w.controls().Список1, QString::fromUtf16(u"КФ-10")));
-    ASSERT_EQ(w.controls().Текст3->text(), "1,8 - 2");
-    w.controls().Текст3->setFocus();
+    ASSERT_NO_FATAL_FAILURE(FocusTheDensityOfKF10(w));
     // Text from an input method is typed text too; the search box takes it.
     CommitFromInputMethod(*w.controls().Текст3, QString::fromUtf16(u"ж"));
     EXPECT_EQ(w.controls().Текст3->text(), "1,8 - 2");
