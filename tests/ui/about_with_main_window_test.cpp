@@ -36,24 +36,22 @@ void ClickExitPicture(Форма2& about, Qt::MouseButton button) {
     QTest::mouseRelease(about.Window()->windowHandle(), button, {}, at);
 }
 
-// Closes the shared about window, where one is open, when it goes: also when
-// an assertion ends the test early, so that the next test starts with none.
-class ClosesTheAboutWindow {
-public:
-    ClosesTheAboutWindow() = default;
-    ClosesTheAboutWindow(const ClosesTheAboutWindow&) = delete;
-    ClosesTheAboutWindow& operator=(const ClosesTheAboutWindow&) = delete;
-    ~ClosesTheAboutWindow() {
+// Each test's Form.dat lies in a fresh folder. The shared about window, where
+// one is open, is closed when the test goes: also when an assertion ends it
+// early, so that the next test starts with none.
+class AboutWindowFromMainWindow : public ::testing::Test {
+protected:
+    ~AboutWindowFromMainWindow() override {
         if (Форма2* about = Форма2::Existing(); about != nullptr && about->Window() != nullptr)
             about->CloseAboutWindow();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    const uitest::TempFolder folder{"about_with_main"};
+    const std::filesystem::path formDat = folder.Path() / "Form.dat";
 };
 
-TEST(AboutWindowFromMainWindow, TwoClicksOnQuestionMarkGiveOneWindow) {
-    const ClosesTheAboutWindow closesTheAboutWindow;
-    const uitest::TempFolder folder("two_clicks");
-    const auto formDat = folder.Path() / "Form.dat";
+TEST_F(AboutWindowFromMainWindow, TwoClicksOnQuestionMarkGiveOneWindow) {
     {
         Форма1 main(formDat);
         main.SetShowAboutWindow(&Форма2::ShowAboutWindow);  // as the program wires it
@@ -91,10 +89,7 @@ TEST(AboutWindowFromMainWindow, TwoClicksOnQuestionMarkGiveOneWindow) {
 
 // Closing the main window through its frame leaves the program running with
 // the about window alone; closing the about window then ends it.
-TEST(AboutWindowFromMainWindow, ProgramRunsUntilTheAboutWindowCloses) {
-    const ClosesTheAboutWindow closesTheAboutWindow;
-    const uitest::TempFolder folder("keeps_running");
-    const auto formDat = folder.Path() / "Form.dat";
+TEST_F(AboutWindowFromMainWindow, ProgramRunsUntilTheAboutWindowCloses) {
     Форма1 main(formDat);
     main.SetShowAboutWindow(&Форма2::ShowAboutWindow);
     int exits = 0;

@@ -343,11 +343,13 @@ TEST_F(MainWindow, MaterialTwinsBelongToDifferentGroups) {
     EXPECT_NE(w.controls().Текст4->text(), groupPlain);
 }
 
-// A list of the window, as a table row names it.
-struct ListRow {
+// A control of the window, as a table row names it.
+template <typename Control>
+struct ControlRow {
     const char* name;
-    QListWidget* Форма1::Controls::*list;
+    Control* Форма1::Controls::*control;
 };
+using ListRow = ControlRow<QListWidget>;
 
 // Neither list loses its selection to Ctrl, whether clicked or with Space.
 class ListKeepsItsSelection : public MainWindowTest, public ::testing::WithParamInterface<ListRow> {};
@@ -359,7 +361,7 @@ TEST_P(ListKeepsItsSelection, AgainstCtrl) {
     ClickItem(*w.controls().Список1, 2);
     const QStringList listed = Items(*w.controls().Список1);
     const QString density = w.controls().Текст3->text();
-    QListWidget* list = w.controls().*GetParam().list;
+    QListWidget* list = w.controls().*GetParam().control;
     const QListWidgetItem* chosen = list->currentItem();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(chosen).center());
     EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->currentItem()});
@@ -643,11 +645,7 @@ TEST_F(MainWindow, ExitPicturePressedAsADoubleClickEndsOnRelease) {
     EXPECT_EQ(exits, 1);
 }
 
-// A label of the window, as a table row names it.
-struct LabelRow {
-    const char* name;
-    QLabel* Форма1::Controls::*label;
-};
+using LabelRow = ControlRow<QLabel>;
 
 // The labels skip painting where their text does not reach: a repaint of any
 // narrow strip across or beside them gives the pixels of a whole repaint.
@@ -659,7 +657,7 @@ TEST_P(LabelRepaintedInStrips, GivesTheWholePicture) {
     const QSize size = w.size();
     QImage whole(size, QImage::Format_ARGB32_Premultiplied);
     w.render(&whole);
-    const QLabel* label = w.controls().*GetParam().label;
+    const QLabel* label = w.controls().*GetParam().control;
     ASSERT_FALSE(label->text().isEmpty());
     const QRect around = label->geometry().adjusted(-20, -20, 20, 20) & w.rect();
     std::vector<QRect> strips;
