@@ -65,6 +65,8 @@ def still_pictures(desktop, window):
         picture = screenshot(desktop, window)
         if picture not in seen:
             seen.append(picture)
+        # The caret blinks on Qt's timer, so its two pictures are only met by
+        # looking across a second: the pause is the sampling, not a wait.
         time.sleep(0.2)
     return seen
 

@@ -11,7 +11,6 @@
 // Prints a line per step; exits 1 if any step differs, after writing the
 // server's picture and the repaint's into OUT_FOLDER.
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -62,21 +61,23 @@ bool Consistent(const Difference& d) {
 
 QImage Rgb(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_RGB32); }
 
-// Waits until the window has nothing left to repaint and the server holds
-// the same pixels as a whole repaint, or for 5 s; gives the last comparison.
+// The comparison once the server holds what a whole repaint draws, or, where
+// it never comes to that, as it stands after 5 s. The program's flushes reach
+// the server before grabWindow's request on the same connection, but Qt's own
+// delayed work (a scroll bar has been seen to heal 39 ms after the program had
+// handled every event before a round trip through the server) repaints later
+// than any such marker shows: a difference stands only once the pictures have
+// not come together by then.
 Difference Settled(QWidget& window, QImage& server, QImage& repaint) {
-    const QDeadlineTimer deadline(5000);
-    Difference d;
-    do {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        // The flush reaches the server before this request on the same
-        // connection.
-        server = Rgb(window.screen()->grabWindow(window.winId()));
-        repaint = Rgb(window.grab());
-        d = Compare(server, repaint);
-        if (d.pixels == 0 && Consistent(d)) break;
-        QTest::qWait(20);
-    } while (!deadline.hasExpired());
+    Difference d;  // the last comparison tells whether they came together
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            server = Rgb(window.screen()->grabWindow(window.winId()));
+            repaint = Rgb(window.grab());
+            d = Compare(server, repaint);
+            return d.pixels == 0 && Consistent(d);
+        },
+        5000));
     return d;
 }
 
