@@ -20,6 +20,7 @@ and the output names the folder.
 """
 
 import os
+import shlex
 import shutil
 import struct
 import subprocess
@@ -94,9 +95,19 @@ class Desktop:
             # one fluxbox shows a message window over the desktop.
             with open(os.path.join(self.env["HOME"], ".fluxbox", "overlay"), "w") as overlay:
                 overlay.write("background: none\n")
+        running = None
+        if self.wm_name == "openbox":
+            # openbox announces itself before it has taken the windows that
+            # exist and entered its main loop; a window mapped in between is
+            # taken without the keyboard focus. It runs its start-up command
+            # once it is in that loop.
+            running = os.path.join(self.logs, "openbox-running")
+            argv = argv + ["--startup", f"touch {shlex.quote(running)}"]
         self.wm = self.spawn(argv, self.wm_name + ".log")
         wait_for(f"{self.wm_name} to manage the screen",
                  lambda: name in self.run(["wmctrl", "-m"], may_fail=True))
+        if running is not None:
+            wait_for("openbox to run its start-up command", lambda: os.path.exists(running))
         # The work area is published once the window manager has laid out its
         # own panels.
         wait_for(f"{self.wm_name} to publish the work area",
