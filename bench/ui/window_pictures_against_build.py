@@ -19,7 +19,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e"))
@@ -48,27 +47,23 @@ def screenshot(desktop, window):
     return width, height, data[at:]
 
 
-def still_pictures(desktop, window):
-    """The distinct screenshots of a second once two in a row agree (the
-    caret drawn and not)."""
-    last = [None]
+def still_pictures(desktop, window, caret):
+    """The window's pictures once it stands still. With a blinking caret (a
+    text box has the focus) that is both of the caret's pictures, once the
+    window has come back to the picture it showed before its last change;
+    without one, the one picture, once two in a row agree."""
+    shown = []  # the pictures in the order the window showed them, repeats folded
 
-    def unchanged():
+    def still():
         picture = screenshot(desktop, window)
-        same = picture == last[0]
-        last[0] = picture
-        return same
+        if shown and picture == shown[-1]:
+            return not caret
+        shown.append(picture)
+        return caret and len(shown) >= 3 and shown[-3] == picture
 
-    wait_for("the window to stand still", unchanged, timeout=20, interval=0.6)
-    seen = []
-    for _ in range(6):
-        picture = screenshot(desktop, window)
-        if picture not in seen:
-            seen.append(picture)
-        # The caret blinks on Qt's timer, so its two pictures are only met by
-        # looking across a second: the pause is the sampling, not a wait.
-        time.sleep(0.2)
-    return seen
+    # Taken often enough to see each half of the caret's blinking.
+    wait_for("the window to stand still", still, timeout=20, interval=0.1 if caret else 0.6)
+    return shown[-2:] if caret else shown[-1:]
 
 
 def differing(a, b):
@@ -79,16 +74,12 @@ def differing(a, b):
 
 def resize(desktop, program, width, height):
     """Asks for a client size (Qt may round it to its own pixels) and waits
-    until the window has taken a new one."""
+    until the window manager and the program have dealt with the request."""
     before = program.client()[2:]
     desktop.run(["xdotool", "windowsize", program.window, str(width), str(height)])
-    seen = []
-
-    def taken():
-        seen.append(program.client()[2:])
-        return len(seen) >= 3 and seen[-1] != before and len(set(seen[-3:])) == 1
-
-    wait_for("the client area to take a new size", taken, interval=0.2)
+    desktop.settle(program.window)
+    if program.client()[2:] == before:
+        raise AssertionError(f"the client area kept its size {before} when asked for {width} x {height}")
 
 
 def run(desktop, executable, scale, out, name):
@@ -101,17 +92,17 @@ def run(desktop, executable, scale, out, name):
     factor = float(scale)
     pictures = {}
     desktop.run(["xdotool", "windowactivate", "--sync", window])
-    pictures["shown"] = still_pictures(desktop, window)
+    pictures["shown"] = still_pictures(desktop, window, caret=True)
     desktop.run(["xdotool", "type", "--delay", "100", "1"])
-    pictures["typed 1"] = still_pictures(desktop, window)
+    pictures["typed 1"] = still_pictures(desktop, window, caret=True)
     x, y = (round(v * factor) for v in MATERIAL)
     desktop.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1", "mousemove", "0", "0"])
-    pictures["chose a material"] = still_pictures(desktop, window)
+    pictures["chose a material"] = still_pictures(desktop, window, caret=False)
     width, height = program.client()[2:]
     resize(desktop, program, width - round(90 * factor), height - round(33 * factor))
-    pictures["made smaller"] = still_pictures(desktop, window)
+    pictures["made smaller"] = still_pictures(desktop, window, caret=False)
     resize(desktop, program, width - round(30 * factor), height + round(17 * factor))
-    pictures["made larger"] = still_pictures(desktop, window)
+    pictures["made larger"] = still_pictures(desktop, window, caret=False)
     program.kill()
     for step, shots in pictures.items():
         for i, (w, h, pixels) in enumerate(shots):
