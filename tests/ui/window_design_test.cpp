@@ -1,6 +1,9 @@
 // The main window's design as the window shows it: where every control stands
 // and the colour it takes, written out here, never read from the table the
-// window is built from, so that a wrong value there fails.
+// window is built from, so that a wrong value there fails. The values of that
+// table which start-up and the layout replace before the window first shows
+// (the client size it is built at, the edges that the layout sets) show
+// nowhere: changing them changes no pixel.
 #include <QPushButton>
 #include <string>
 #include <vector>
