@@ -4,8 +4,10 @@
 #include <QScreen>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <limits>
 #include <linux/capability.h>
+#include <string>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -267,33 +269,97 @@ std::vector<UnusableFile> UnusableFiles() {
     };
 }
 
-class UnusableFormDat : public MainWindowTest, public ::testing::WithParamInterface<UnusableFile> {};
+class UnusableFormDat : public MainWindowTest, public ::testing::WithParamInterface<UnusableFile> {
+protected:
+    // Starts the window on the row's file, and closes it through the frame.
+    void StartAndClose(const UnusableFile& c) {
+        WriteBytes(formDat, c.bytes);
+        Форма1& w = Open();
+        QApplication::processEvents();
+        EXPECT_EQ(ui::OuterWidthTwips(w), c.size.width);
+        EXPECT_EQ(ui::OuterHeightTwips(w), c.size.height);
+        EXPECT_EQ(w.controls().Список1->count(), 1251);  // start-up goes on as always
+        EXPECT_EQ(ReadBytes(formDat), c.bytes);          // reading changes nothing
 
-TEST_P(UnusableFormDat, GivesTheDocumentedSizeAndLosesNoByte) {
-    const UnusableFile& c = GetParam();
-    WriteBytes(formDat, c.bytes);
-    Форма1& w = Open();
-    QApplication::processEvents();
-    EXPECT_EQ(ui::OuterWidthTwips(w), c.size.width);
-    EXPECT_EQ(ui::OuterHeightTwips(w), c.size.height);
-    EXPECT_EQ(w.controls().Список1->count(), 1251);  // start-up goes on as always
-    EXPECT_EQ(ReadBytes(formDat), c.bytes);          // reading changes nothing
-
-    // Closing writes offsets 0-5 and 20-27 only, and never shortens.
-    window.reset();  // destroyed without closing: nothing written
-    EXPECT_EQ(ReadBytes(formDat), c.bytes);
-    Open().close();
-    Bytes after = ReadBytes(formDat);
-    ASSERT_EQ(after.size(), std::max<std::size_t>(c.bytes.size(), 28));
-    const Bytes record = Record(c.size.width, c.size.height);
-    for (std::size_t i = 0; i < after.size(); ++i) {
-        const bool written = i < 6 || (i >= 20 && i < 28);
-        const unsigned char before = i < c.bytes.size() ? c.bytes[i] : 0;
-        EXPECT_EQ(after[i], written ? record[i] : before) << "byte " << i;
+        // Closing writes offsets 0-5 and 20-27 only, and never shortens.
+        window.reset();  // destroyed without closing: nothing written
+        EXPECT_EQ(ReadBytes(formDat), c.bytes);
+        Open().close();
+        Bytes after = ReadBytes(formDat);
+        ASSERT_EQ(after.size(), std::max<std::size_t>(c.bytes.size(), 28));
+        const Bytes record = Record(c.size.width, c.size.height);
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            const bool written = i < 6 || (i >= 20 && i < 28);
+            const unsigned char before = i < c.bytes.size() ? c.bytes[i] : 0;
+            EXPECT_EQ(after[i], written ? record[i] : before) << "byte " << i;
+        }
     }
-}
+};
+
+TEST_P(UnusableFormDat, GivesTheDocumentedSizeAndLosesNoByte) { StartAndClose(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UnusableFormDat, ::testing::ValuesIn(UnusableFiles()), testing_rows::ByName());
+
+// A window closed maximised on a screen 2560 pixels wide stores a width beyond
+// 32 767 twips, which a file may hold as a 32-bit whole number (tag 3). Read
+// whole, it opens fitted to such a screen; cut to 16 bits, it would come out
+// negative and refused, or another size. Twice the width of the offscreen
+// screen that the tests run on is below such widths, so these rows run in a
+// child process of this test program on an offscreen screen of 2560 x 1440
+// pixels, which the offscreen platform takes from a configuration file.
+const QRect LargerScreen(0, 0, 2560, 1440);
+
+std::vector<UnusableFile> WideFiles() {
+    auto tag3 = [](std::int32_t width) {
+        Bytes b(28, 0);
+        Put(b, 0, std::uint16_t{3}), Put(b, 2, width), Put(b, 20, 3000.0);
+        return b;
+    };
+    // Fitted within the 2 px offscreen frame: (2560 - 4 + 8) x 15 twips. The
+    // largest client taken is twice the desktop: (2 x 2560 + 8) x 15 = 76920.
+    return {
+        {"just_beyond_16_bits", tag3(32768), {32768, 3000}},
+        {"maximised", tag3(38490), {38460, 3000}},  // (2560 - 2 + 8) x 15, as the maximised row above
+        {"beyond_65535", tag3(70000), {38460, 3000}},
+        {"beyond_the_desktop_bound", tag3(76935), {10000, 6000}},
+        {"negative_beyond_16_bits", tag3(-40000), {10000, 6000}},
+    };
+}
+
+TEST(FormDatOnALargerScreen, TakesA32BitWidthWhole) {
+    const TempFolder temporary("larger_screen");
+    const std::filesystem::path config = temporary.Path() / "screens.json";
+    std::ofstream(config) << R"({"screens": [{"name": "larger", "x": 0, "y": 0, "width": 2560, "height": 1440,)"
+                             R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})";
+    ASSERT_EQ(config.string().find(':'), std::string::npos) << "the platform's arguments are parted by colons";
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", QString::fromStdString("offscreen:configfile=" + config.string()));
+    env.insert("UI_TEST_LARGER_SCREEN_CHILD", "1");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=*LargerScreenFormDatChild.*"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const std::string out = child.readAll().toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+    const std::string everyRowPassed = "[  PASSED  ] " + std::to_string(WideFiles().size()) + " tests.";
+    EXPECT_NE(out.find(everyRowPassed), std::string::npos) << "the child's output:\n" << out;
+}
+
+class LargerScreenFormDatChild : public UnusableFormDat {};
+
+TEST_P(LargerScreenFormDatChild, GivesTheDocumentedSizeAndLosesNoByte) {
+    if (qEnvironmentVariableIsEmpty("UI_TEST_LARGER_SCREEN_CHILD"))
+        GTEST_SKIP() << "runs only as the child of FormDatOnALargerScreen";
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    ASSERT_EQ(screen.virtualGeometry(), LargerScreen) << "no screen taken from the configuration file";
+    ASSERT_EQ(screen.availableGeometry(), LargerScreen);
+    StartAndClose(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LargerScreenFormDatChild, ::testing::ValuesIn(WideFiles()), testing_rows::ByName());
 
 // A size locked by the user, or a shared install's file that belongs to
 // another user: the window opens at the stored size, and closing through the
