@@ -31,6 +31,7 @@ import sys
 import tempfile
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 # The end-to-end tests' desktop: Xvfb on a free display with a window manager.
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e"))
 from desktop_test import Desktop  # noqa: E402

@@ -25,6 +25,7 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 import desktop_test
 from desktop_test import Desktop, Failure, Program, record
 from e2e_support import end_with_this_script, stop

@@ -288,12 +288,18 @@ TEST_P(AboutBackgroundLine, IsTheStripRepeated) {
     const QImage shown = window->grab().toImage();
     const QImage strip = ui::AboutStripPicture();
     ASSERT_EQ(shown.size(), QSize(465, 313));
-    int checked = 0;
+    // Every pixel is compared; the first that differs is shown, and the count
+    // says how many are the strip's.
+    int matching = 0;
     for (int x = 0; x < shown.width(); ++x) {
-        ASSERT_EQ(shown.pixelColor(x, y), strip.pixelColor(x % 14, y)) << x << "," << y;
-        ++checked;
+        const QColor want = strip.pixelColor(x % 14, y);
+        if (shown.pixelColor(x, y) == want) {
+            ++matching;
+        } else if (matching == x) {
+            EXPECT_EQ(shown.pixelColor(x, y), want) << x << "," << y;
+        }
     }
-    EXPECT_EQ(checked, 465);
+    EXPECT_EQ(matching, 465);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AboutBackgroundLine,

@@ -103,13 +103,24 @@ TEST_F(AboutWindowFromMainWindow, ProgramRunsUntilTheAboutWindowCloses) {
     bool runningWithAboutAlone = false;
     bool aboutClosedByPicture = false;
     bool timedOut = false;
-    QTimer::singleShot(0, [&] { mainClosed = main.close(); });  // as the frame's close button does
-    QTimer::singleShot(50, [&] {
+    // The about window is closed once the loop has dealt with the main
+    // window's close and all it queued, a quit included, and has gone on to a
+    // pass of its own: a call queued behind the close queues the last step,
+    // which a quit keeps from running, since the loop ends before its next
+    // pass. Steps left over when the loop ends early go with `steps`.
+    QObject steps;
+    const auto closeAboutWindow = [&] {
         runningWithAboutAlone = !main.isVisible() && OpenAboutWindows() == 1;
         if (Форма2::Existing()->Window() != nullptr) {
             ClickExitPicture(*Форма2::Existing(), Qt::RightButton);
             aboutClosedByPicture = true;
         }
+    };
+    QTimer::singleShot(0, &steps, [&] {
+        mainClosed = main.close();  // as the frame's close button does
+        QMetaObject::invokeMethod(
+            &steps, [&] { QMetaObject::invokeMethod(&steps, closeAboutWindow, Qt::QueuedConnection); },
+            Qt::QueuedConnection);
     });
     QTimer watchdog;
     watchdog.setSingleShot(true);

@@ -334,13 +334,24 @@ INSTANTIATE_TEST_SUITE_P(
                       MaterialRow{"digits_first", u"018-010-13", "1,3 - 1,4", "40", u"Фенопласты литьевые"}),
     testing_rows::ByName());
 
+// Twins stand next to each other in the list; a click on the one with the
+// blank after a click on the other shows its own group and density in place
+// of the other's.
 TEST_F(MainWindow, MaterialTwinsBelongToDifferentGroups) {
     Форма1& w = Open();
-    const int plain = Row(*w.controls().Список1, QString::fromUtf16(u"КФ-10"));
+    const int plain = Row(*w.controls().Список1, QString::fromUtf16(u"АГ-4ЛС"));
+    ASSERT_GE(plain, 0);
+    ASSERT_EQ(w.controls().Список1->item(plain + 1)->text(), QString::fromUtf16(u"АГ-4ЛС "));
     ClickItem(*w.controls().Список1, plain);
     const QString groupPlain = w.controls().Текст4->text();
+    EXPECT_EQ(groupPlain, QString::fromUtf16(u"Группа: Стекловолокниты"));
+    EXPECT_EQ(w.controls().Текст3->text(), "1,4 - 1,6");
+    EXPECT_EQ(w.controls().Текст2->text(), "43");
     ClickItem(*w.controls().Список1, plain + 1);
     EXPECT_NE(w.controls().Текст4->text(), groupPlain);
+    EXPECT_EQ(w.controls().Текст4->text(), QString::fromUtf16(u"Группа: Термореактивные массы"));
+    EXPECT_EQ(w.controls().Текст3->text(), "1,5");
+    EXPECT_EQ(w.controls().Текст2->text(), "21");
 }
 
 // A control of the window, as a table row names it.

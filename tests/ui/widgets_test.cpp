@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "test_helpers.h"
@@ -99,8 +100,25 @@ TEST(ExitDoorPictures, HaveTheirDesignedSizesAndColours) {
 }
 
 TEST(WindowIconPicture, Is32PixelsWithATransparentGround) {
-    EXPECT_EQ(ui::WindowIconPicture().size(), QSize(32, 32));
-    EXPECT_TRUE(ui::WindowIconPicture().hasAlphaChannel());
+    const QImage icon = ui::WindowIconPicture();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_TRUE(icon.hasAlphaChannel());
+    // The ground: four columns at each side, the top row and the row between
+    // the sheet and the weight, fully transparent.
+    std::string notTransparent;
+    auto ground = [&](int x, int y) {
+        if (icon.pixelColor(x, y).alpha() != 0) notTransparent += " " + std::to_string(x) + "," + std::to_string(y);
+    };
+    for (int i = 0; i < 32; ++i) {
+        for (int x : {0, 1, 2, 3, 28, 29, 30, 31}) ground(x, i);
+        for (int y : {0, 17}) ground(i, y);
+    }
+    EXPECT_EQ(notTransparent, "");
+    // The sheet, a text line, the weight and its foot, fully opaque.
+    EXPECT_EQ(icon.pixelColor(20, 8), QColor(255, 255, 255, 255));
+    EXPECT_EQ(icon.pixelColor(9, 4), QColor(0, 0, 255, 255));
+    EXPECT_EQ(icon.pixelColor(16, 24), QColor(255, 0, 0, 255));
+    EXPECT_EQ(icon.pixelColor(15, 30), QColor(128, 128, 128, 255));
 }
 
 TEST(TiledBackground, CoversTheOuterSizeFromTheTopLeft) {
