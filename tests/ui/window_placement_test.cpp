@@ -1,8 +1,12 @@
 // What the placement does next, and what it then knows, from what it placed
 // and what the window system reports: the window managers' ways of framing a
-// window as rows, and whole starts as scripts of what a window manager shows.
+// window as rows, and whole starts as scripts of what a window manager shows;
+// and the placing object's going once it is done.
 #include <QMargins>
 #include <QRect>
+#include <QShowEvent>
+#include <QTest>
+#include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -10,6 +14,7 @@
 
 #include "tests/row_name.h"
 #include "ui/platform/placement_step.h"
+#include "ui/platform/window_placement.h"
 
 namespace ui {
 
@@ -233,5 +238,29 @@ INSTANTIATE_TEST_SUITE_P(
                },
                5, 10}),
     testing_rows::ByName());
+
+// Placed from its first show, as the main window is.
+class FirstShown : public QWidget {
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (!shown_) ui::CentreOnScreen(*this);
+        shown_ = true;
+        QWidget::showEvent(event);
+    }
+
+private:
+    bool shown_ = false;
+};
+
+// Offscreen, the window has nothing more to tell once exposed: the placing
+// object, a child of the window, goes.
+TEST(CentreOnScreen, GoesOnceItHasNothingMoreToLearn) {
+    FirstShown window;
+    window.resize(659, 373);
+    window.show();
+    ASSERT_EQ(window.children().size(), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.children().isEmpty(); }));
+}
 
 }  // namespace
