@@ -93,7 +93,8 @@ public:
         state_.wanted = window.size();
         QWindow* handle = window.windowHandle();
         if (handle == nullptr || handle->isExposed()) {
-            // Framed already: nothing more to learn.
+            // Framed already (or no window to hear of): nothing more to
+            // learn.
             const QMargins frame = handle != nullptr ? handle->frameMargins() : AssumedFrame(window);
             Apply(NextPlacementOf(state_, Seen(frame, window.geometry())), window.geometry());
             deleteLater();
