@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "ui/platform/window_placement.h"
+
 namespace ui {
 namespace {
 
@@ -11,31 +13,52 @@ bool NearlyShiftedBy(const QRect& held, const QRect& placed, const QPoint& shift
     return held.size() == placed.size() && std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
 }
 
-}  // namespace
-
-bool StandsAsPlaced(const PlacementFacts& facts) {
-    return facts.frame == facts.placedFrame && facts.held == facts.placed;
+// Placed for the frame seen now, unless it was placed as often as it may be.
+// Without a screen it is asked to stay where it stands.
+NextPlacement PlacedFor(const PlacementState& state, const PlacementObservation& seen) {
+    if (state.placings >= MostPlacings) return {PlacementStep::Stop, state};
+    const QMargins& frame = *seen.frame;
+    PlacementState next = state;
+    next.attempts = state.placedFrame == frame ? state.attempts + 1 : 0;
+    next.placedFrame = frame;
+    next.placings = state.placings + 1;
+    next.settled = seen.heldIsAsked;
+    next.placed = seen.held;
+    if (seen.area) {
+        const QSize client = FittedClientSize(*seen.area, state.wanted, frame, seen.minimum);
+        next.placed = QRect(CentredClientPosition(*seen.area, client, frame), client);
+    }
+    return {PlacementStep::Place, next};
 }
 
-PlacementStep NextPlacementStep(const PlacementFacts& facts) {
-    if (facts.shownAsTheWindowSystemChose) return PlacementStep::Stop;
-    if (!facts.frame) return PlacementStep::Leave;
-    const QMargins& frame = *facts.frame;
-    if (frame == facts.placedFrame) {
-        if (facts.held == facts.placed) return PlacementStep::Leave;
+}  // namespace
+
+NextPlacement NextPlacementOf(const PlacementState& state, const PlacementObservation& seen) {
+    if (seen.shownAsTheWindowSystemChose) return {PlacementStep::Stop, state};
+    if (!seen.frame) return {PlacementStep::Leave, state};
+    if (!state.placedFrame) return PlacedFor(state, seen);
+    const QMargins& frame = *seen.frame;
+    const QMargins& placedFrame = *state.placedFrame;
+    if (frame == placedFrame) {
+        if (seen.held == state.placed) {
+            PlacementState settled = state;
+            settled.settled = true;
+            return {PlacementStep::Leave, settled};
+        }
         // Moved or resized after it settled: by the user.
-        if (facts.settled) return PlacementStep::Stop;
+        if (state.settled) return {PlacementStep::Stop, state};
         // Dropped or overridden while the window manager framed it.
-        return facts.attempts < MostAttempts ? PlacementStep::PlaceAgain : PlacementStep::Stop;
+        if (state.attempts < MostAttempts) return PlacedFor(state, seen);
+        return {PlacementStep::Stop, state};
     }
-    if (!facts.settled) return PlacementStep::PlaceAgain;
+    if (!state.settled) return PlacedFor(state, seen);
     // Another frame around a settled window: still where it was placed, or
     // moved with the frame's inner corner, it is placed again; elsewhere, the
     // user moved it before the frame changed.
-    const QPoint shift(frame.left() - facts.placedFrame.left(), frame.top() - facts.placedFrame.top());
-    if (NearlyShiftedBy(facts.held, facts.placed, {}) || NearlyShiftedBy(facts.held, facts.placed, shift))
-        return PlacementStep::PlaceAgain;
-    return PlacementStep::Stop;
+    const QPoint shift(frame.left() - placedFrame.left(), frame.top() - placedFrame.top());
+    if (NearlyShiftedBy(seen.held, state.placed, {}) || NearlyShiftedBy(seen.held, state.placed, shift))
+        return PlacedFor(state, seen);
+    return {PlacementStep::Stop, state};
 }
 
 }  // namespace ui

@@ -34,8 +34,8 @@ QMargins AssumedFrame(const QWidget& window) {
 
 const char* StepName(PlacementStep step) {
     switch (step) {
-        case PlacementStep::PlaceAgain:
-            return "place again";
+        case PlacementStep::Place:
+            return "place";
         case PlacementStep::Leave:
             return "leave";
         case PlacementStep::Stop:
@@ -77,32 +77,40 @@ private:
     QPoint origin_;
 };
 
-// Places one window from its first show on. It keeps the client size that
-// the window had when first shown, so that a size fitted against a frame
-// that turns out thinner grows back towards it. NextPlacementStep decides
-// each step from what was placed and what the window system holds; this
-// gathers those facts. On X11 they come from the X server itself: Qt keeps
-// the geometry it asked for until the server reports another, and a window
-// manager may drop a request without a word. The X11 events of the window
-// (its properties, its configuration, its parent) make it look again.
+// Places one window from its first show until NextPlacementOf says to stop,
+// and then goes. It gathers the facts of each look, applies the step and keeps
+// what the placement knows for the next look. On X11 the facts come from the X
+// server itself: Qt keeps the geometry it asked for until the server reports
+// another, and a window manager may drop a request without a word. News of the
+// window's frame and state (its properties _NET_FRAME_EXTENTS, _NET_WM_STATE,
+// WM_STATE), its place and size (ConfigureNotify) and its parent
+// (ReparentNotify) make it look again; other properties, such as its title or
+// the user time that Qt sets on every key press and click, are no news.
+// Elsewhere than on X11 the window is looked at once, when first exposed.
 class Placement : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit Placement(QWidget& window) : QObject(&window), window_(window), wanted_(window.size()) {
+    explicit Placement(QWidget& window) : QObject(&window), window_(window) {
+        state_.wanted = window.size();
         QWindow* handle = window.windowHandle();
-        if (handle != nullptr && handle->isExposed()) {
-            Place(handle->frameMargins(), window.geometry());
-            return;  // framed already: nothing more to learn
+        if (handle == nullptr || handle->isExposed()) {
+            // Framed already (or no window to hear of): nothing more to
+            // learn.
+            const QMargins frame = handle != nullptr ? handle->frameMargins() : AssumedFrame(window);
+            Apply(NextPlacementOf(state_, Seen(frame, window.geometry())), window.geometry());
+            deleteLater();
+            return;
         }
         handle_ = handle;
-        x11_ = handle != nullptr ? X11Connection() : nullptr;
-        if (x11_ != nullptr) window_id_ = static_cast<xcb_window_t>(handle->winId());
-        Place(AssumedFrame(window), window.geometry());
-        if (handle == nullptr) return;
+        x11_ = X11Connection();
+        if (x11_ != nullptr) {
+            window_id_ = static_cast<xcb_window_t>(handle->winId());
+            atoms_ = X11InternWindowAtoms(x11_);
+            framesPublished_ = X11FramesArePublished(x11_, atoms_);
+        }
+        Apply(NextPlacementOf(state_, Seen(AssumedFrame(window), window.geometry())), window.geometry());
+        if (!handle_) return;
         handle->installEventFilter(this);
-        if (x11_ == nullptr) return;
-        userTime_ = X11Atom(x11_, "_NET_WM_USER_TIME");
-        framesPublished_ = X11FramesArePublished(x11_);
-        QCoreApplication::instance()->installNativeEventFilter(this);
+        if (x11_ != nullptr) QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
     ~Placement() override {
@@ -114,13 +122,14 @@ protected:
         if (event->type() == QEvent::Expose && !exposed_ && handle_ && handle_->isExposed()) {
             exposed_ = true;
             Look();
+            // No news comes after this one.
+            if (x11_ == nullptr && handle_) Stop();
         }
         return false;
     }
 
     // News of the window from the X server. Qt learns of it from the same
-    // event, after this filter, so the window is looked at later. The user
-    // time, which Qt sets on every key press and click, is no news.
+    // event, after this filter, so the window is looked at later.
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t" || !handle_) return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
@@ -128,7 +137,9 @@ protected:
         switch (event->response_type & 0x7f) {
             case XCB_PROPERTY_NOTIFY: {
                 const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-                news = property->window == window_id_ && property->atom != userTime_;
+                news = property->window == window_id_ &&
+                       (property->atom == atoms_.frameExtents || property->atom == atoms_.netWmState ||
+                        property->atom == atoms_.wmState);
                 break;
             }
             case XCB_CONFIGURE_NOTIFY:
@@ -157,7 +168,7 @@ private:
     // window is exposed.
     std::optional<QMargins> Frame() const {
         if (x11_ != nullptr && framesPublished_) {
-            const std::optional<QMargins> extents = X11FrameExtents(x11_, window_id_);
+            const std::optional<QMargins> extents = X11FrameExtents(x11_, atoms_, window_id_);
             if (!extents) return std::nullopt;
             return Scale(*handle_).Logical(*extents);
         }
@@ -171,72 +182,75 @@ private:
         return window_.geometry();
     }
 
+    PlacementObservation Seen(const std::optional<QMargins>& frame, const QRect& held) const {
+        const QScreen* screen = window_.screen();
+        return {frame,
+                held,
+                ShownAsTheWindowSystemChose(window_),
+                screen != nullptr ? std::optional(screen->availableGeometry()) : std::nullopt,
+                window_.minimumSize(),
+                x11_ == nullptr};
+    }
+
     void Look() {
         if (!exposed_ || !handle_) return;
-        const PlacementFacts facts{
-            placed_, placedFrame_, settled_, attempts_, Frame(), Held(), ShownAsTheWindowSystemChose(window_)};
-        const PlacementStep step = NextPlacementStep(facts);
-        qCDebug(placementLog) << "placed" << placed_ << placedFrame_ << "settled" << settled_ << "attempts" << attempts_
-                              << "frame" << (facts.frame ? *facts.frame : QMargins(-1, -1, -1, -1)) << "held"
-                              << facts.held << "qt" << window_.geometry() << "->" << StepName(step);
-        switch (step) {
+        const PlacementObservation seen = Seen(Frame(), Held());
+        const NextPlacement next = NextPlacementOf(state_, seen);
+        qCDebug(placementLog) << "placed" << state_.placed << state_.placedFrame.value_or(QMargins()) << "settled"
+                              << state_.settled << "attempts" << state_.attempts << "placings" << state_.placings
+                              << "frame" << seen.frame.value_or(QMargins(-1, -1, -1, -1)) << "held" << seen.held << "qt"
+                              << window_.geometry() << "->" << StepName(next.step);
+        Apply(next, seen.held);
+        // Looked at again once the window manager has handled the request,
+        // whether it took it or not.
+        if (next.step == PlacementStep::Place && x11_ != nullptr && framesPublished_)
+            X11RequestFrameExtents(x11_, atoms_, window_id_);
+    }
+
+    // Keeps the new state and takes the step; `held` is where the window
+    // system holds the window now.
+    void Apply(const NextPlacement& next, const QRect& held) {
+        state_ = next.state;
+        switch (next.step) {
             case PlacementStep::Leave:
-                settled_ = settled_ || StandsAsPlaced(facts);
                 return;
             case PlacementStep::Stop:
-                QCoreApplication::instance()->removeNativeEventFilter(this);
-                handle_->removeEventFilter(this);
-                handle_.clear();
+                Stop();
                 return;
-            case PlacementStep::PlaceAgain:
-                attempts_ = *facts.frame == placedFrame_ ? attempts_ + 1 : 0;
-                Place(*facts.frame, facts.held);
-                // Looked at again once the window manager has handled the
-                // request, whether it took it or not.
-                if (x11_ != nullptr && framesPublished_) X11RequestFrameExtents(x11_, window_id_);
+            case PlacementStep::Place:
+                Place(held);
                 return;
         }
     }
 
-    // Fits and centres the window for `frame`; `held` is where the window
-    // system holds it now.
-    void Place(const QMargins& frame, const QRect& held) {
-        placedFrame_ = frame;
-        // Elsewhere than on X11, Qt's copy is all there is to know, and it
-        // holds what was asked for at once.
-        settled_ = x11_ == nullptr;
-        const QScreen* screen = window_.screen();
-        if (screen == nullptr || ShownAsTheWindowSystemChose(window_)) {
-            placed_ = window_.geometry();
-            return;
-        }
-        const QRect area = screen->availableGeometry();
-        const QSize client = FittedClientSize(area, wanted_, frame, window_.minimumSize());
-        const QRect placed(CentredClientPosition(area, client, frame), client);
-        ResizeClient(window_, client);
-        // The client area's own place: the window system keeps the frame
-        // around it.
+    // Asks for the client area at its placed place and size: the window
+    // system keeps the frame around it.
+    void Place(const QRect& held) {
+        const QRect& placed = state_.placed;
+        ResizeClient(window_, placed.size());
         if (window_.geometry() != placed)
             window_.setGeometry(placed);
         else if (x11_ != nullptr && held != placed)
             // Qt still holds the request that the window manager dropped, and
             // would not send it again.
             X11MoveResize(x11_, window_id_, Scale(*handle_).Native(placed));
-        placed_ = window_.geometry();
+    }
+
+    void Stop() {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        if (handle_) handle_->removeEventFilter(this);
+        handle_.clear();
+        deleteLater();
     }
 
     QWidget& window_;
     QPointer<QWindow> handle_;
-    const QSize wanted_;
-    QRect placed_;
-    QMargins placedFrame_;
-    bool settled_ = false;
-    int attempts_ = 0;
+    PlacementState state_;
     bool exposed_ = false;
     bool lookPending_ = false;
     xcb_connection_t* x11_ = nullptr;
     xcb_window_t window_id_ = XCB_WINDOW_NONE;
-    xcb_atom_t userTime_ = XCB_ATOM_NONE;
+    X11WindowAtoms atoms_;
     bool framesPublished_ = false;
 };
 

@@ -12,15 +12,17 @@
 // window is placed before it is shown with the frame taken to be
 // FramedWindowFrame (4 px borders left, right and below, a 23 px title bar
 // with the top border), and again, once it is exposed, whenever the window
-// system reports news of it (X11: its frame, _NET_FRAME_EXTENTS, its place,
-// its parent), for as long as NextPlacementStep (placement_step.h) says so:
-// until it stands where it was placed within the frame it was placed for, and
-// after that when its frame changes while it stays where it was placed. On
-// X11 the place and the frame are read from the X server, not from Qt's copy
-// of what was asked. It is never placed again once the user moved or resized
+// system reports news of it (X11: its frame, _NET_FRAME_EXTENTS, its state,
+// its place and size, its parent), for as long as NextPlacementOf
+// (placement_step.h) says so: until it stands where it was placed within the
+// frame it was placed for, and after that when its frame changes while it
+// stays where it was placed, MostPlacings times in all at the most. On X11
+// the place and the frame are read from the X server, not from Qt's copy of
+// what was asked. It is never placed again once the user moved or resized
 // it, nor while it is maximised, minimised or full screen. Each placement
 // fits the size that the window had when first shown, so that a window fitted
-// against a frame that turns out thinner grows back towards it.
+// against a frame that turns out thinner grows back towards it. What places
+// it goes once it stops (elsewhere than on X11, once the window is exposed).
 #include <QMargins>
 #include <QPoint>
 #include <QRect>

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 
 #include "ui/platform/x11_connection.h"
@@ -24,6 +25,14 @@ xcb_window_t RootOf(xcb_connection_t* connection) {
 
 }  // namespace
 
+X11WindowAtoms X11InternWindowAtoms(xcb_connection_t* connection) {
+    const char* const names[] = {"_NET_SUPPORTED", "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_STATE",
+                                 "WM_STATE"};
+    xcb_atom_t atoms[std::size(names)];
+    X11Atoms(connection, names, atoms);
+    return {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4]};
+}
+
 std::optional<QRect> X11ClientGeometry(xcb_connection_t* connection, xcb_window_t window) {
     const ReplyPtr<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
@@ -34,26 +43,25 @@ std::optional<QRect> X11ClientGeometry(xcb_connection_t* connection, xcb_window_
     return QRect(onRoot->dst_x, onRoot->dst_y, geometry->width, geometry->height);
 }
 
-std::optional<QMargins> X11FrameExtents(xcb_connection_t* connection, xcb_window_t window) {
-    const xcb_atom_t extents = X11Atom(connection, "_NET_FRAME_EXTENTS");
+std::optional<QMargins> X11FrameExtents(xcb_connection_t* connection, const X11WindowAtoms& atoms,
+                                        xcb_window_t window) {
     const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+        connection, xcb_get_property(connection, 0, window, atoms.frameExtents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) return std::nullopt;
     const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     // left, right, top, bottom
     return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
 }
 
-bool X11FramesArePublished(xcb_connection_t* connection) {
-    const xcb_atom_t supported = X11Atom(connection, "_NET_SUPPORTED");
-    const xcb_atom_t extents = X11Atom(connection, "_NET_FRAME_EXTENTS");
+bool X11FramesArePublished(xcb_connection_t* connection, const X11WindowAtoms& atoms) {
     const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, RootOf(connection), supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
+        connection, xcb_get_property(connection, 0, RootOf(connection), atoms.supported, XCB_ATOM_ATOM, 0, 4096),
+        nullptr));
     if (!reply || reply->format != 32) return false;
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const auto* supported = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
     const int count = xcb_get_property_value_length(reply.get()) / 4;
     for (int i = 0; i < count; ++i)
-        if (atoms[i] == extents) return true;
+        if (supported[i] == atoms.frameExtents) return true;
     return false;
 }
 
@@ -67,12 +75,12 @@ void X11MoveResize(xcb_connection_t* connection, xcb_window_t window, const QRec
     xcb_flush(connection);
 }
 
-void X11RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
+void X11RequestFrameExtents(xcb_connection_t* connection, const X11WindowAtoms& atoms, xcb_window_t window) {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = X11Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    message.type = atoms.requestFrameExtents;
     xcb_send_event(connection, 0, RootOf(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
