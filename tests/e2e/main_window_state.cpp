@@ -20,11 +20,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSocketNotifier>
-#include <QTemporaryDir>
-#include <QtTest/QTest>
 #include <cstdio>
 #include <unistd.h>
 
+#include "active_main_window.h"
 #include "ui/main_window/main_window.h"
 
 namespace {
@@ -43,13 +42,9 @@ QJsonArray Point(const QWidget& window, const QWidget& control, QPoint at) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QTemporaryDir folder;  // no Form.dat: the default size
-    Форма1 window(folder.filePath("Form.dat").toStdString());
-    window.show();
-    if (!QTest::qWaitForWindowActive(&window)) {
-        std::fputs("the window was not activated\n", stderr);
-        return 2;
-    }
+    ActiveMainWindow shown;
+    if (!shown.Show()) return 2;
+    const Форма1& window = shown.window;
     const QLineEdit& search = *window.controls().Текст1;
     const QListWidget& groups = *window.controls().Комбо1;
     const QListWidget& materials = *window.controls().Список1;
