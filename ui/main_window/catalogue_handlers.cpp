@@ -54,10 +54,11 @@ void Empty(QLabel& label) {
     if (!label.text().isEmpty()) label.clear();
 }
 
-// Writes a text into a box, which leaves the box nothing to undo or redo:
-// setText begins the box's history anew. A box that holds the text already,
-// with nothing to undo or redo, is left alone: a box lays its text out again
-// on every write, even of the text it has, hidden or not.
+// Writes a text into a box and leaves it nothing to undo or redo: setText
+// begins a box's history anew, where clear() is an edit that Ctrl+Z takes
+// back. A box that holds the text already, with nothing to undo or redo, is
+// left alone: a box lays its text out again on every write, even of the text
+// it has, hidden or not.
 void Write(QLineEdit& box, const QString& text) {
     if (box.text() != text || box.isUndoAvailable() || box.isRedoAvailable()) box.setText(text);
 }
