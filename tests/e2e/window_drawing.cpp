@@ -16,13 +16,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <vector>
 
+#include "active_main_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/platform/event_hook.h"
 
@@ -103,13 +103,9 @@ int main(int argc, char** argv) {
     }
     const QDir out(app.arguments()[1]);
     QApplication::setCursorFlashTime(0);  // a caret that stays drawn, so both pictures hold it
-    const QTemporaryDir folder;           // no Form.dat: the default size
-    Форма1 window(folder.filePath("Form.dat").toStdString());
-    window.show();
-    if (!QTest::qWaitForWindowActive(&window)) {
-        std::fputs("the window was not activated\n", stderr);
-        return 2;
-    }
+    ActiveMainWindow shown;
+    if (!shown.Show()) return 2;
+    Форма1& window = shown.window;
     QLineEdit& search = *window.controls().Текст1;
     QListWidget& list = *window.controls().Список1;
     // A new size, within the screen's free area with the frame around it (the

@@ -2,6 +2,8 @@
 // search, choosing a material, the density field's key filter, the tooltips.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -15,6 +17,9 @@
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
 #include "ui/widgets/image_control.h"
+
+// GoogleTest prints a QString as its text rather than as an array of units.
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -549,6 +554,140 @@ TEST_F(MainWindow, DensityFieldRefusesTextButMovesSelectsAndDeletes) {
     QGuiApplication::clipboard()->setText(QStringLiteral("9"));
     Key(*w.controls().Текст3, Qt::Key_Insert, Qt::ShiftModifier, "");
     EXPECT_EQ(w.controls().Текст3->text(), "98 - ");
+}
+
+// Whether the box's context menu (the one a right click shows) offers Undo,
+// found by its shortcut, whatever the menu's language.
+bool ContextMenuOffersUndo(QLineEdit& box) {
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    const QString undoKeys = QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
+    for (const QAction* action : menu->actions())
+        if (action->text().section(u'\t', 1) == undoKeys) return action->isEnabled();
+    ADD_FAILURE() << "the context menu offers no Undo";
+    return false;
+}
+
+void CtrlZ(QLineEdit& box) { Key(box, Qt::Key_Z, Qt::ControlModifier, "\x1a"); }
+
+const QString Copper = QString::fromUtf16(u"Медь и сплавы ");
+
+// A box after the program has written into it last, following the steps of a
+// user, and the text it then holds.
+struct WrittenBoxRow {
+    const char* name;
+    void (*steps)(Форма1&);
+    QLineEdit* Форма1::Controls::*box;
+    const char16_t* text;
+};
+
+// What the program writes into a box leaves nothing to undo or redo, as on
+// the platform the program was designed for: neither Ctrl+Z nor the context
+// menu brings back a control's own name ("Текст1", ...), a search text that
+// a group's choice emptied, or a density.
+class BoxWrittenByTheProgram : public MainWindowTest, public ::testing::WithParamInterface<WrittenBoxRow> {};
+
+TEST_P(BoxWrittenByTheProgram, HasNothingToUndo) {
+    Форма1& w = Open();
+    GetParam().steps(w);
+    QLineEdit& box = *(w.controls().*GetParam().box);
+    const QString text = QString::fromUtf16(GetParam().text);
+    ASSERT_EQ(box.text(), text);
+    EXPECT_FALSE(box.isUndoAvailable());
+    EXPECT_FALSE(box.isRedoAvailable());
+    EXPECT_FALSE(ContextMenuOffersUndo(box));
+    CtrlZ(box);
+    EXPECT_EQ(box.text(), text);
+    // In the search box the release runs the search: the empty text lists
+    // every name.
+    if (&box == w.controls().Текст1) {
+        EXPECT_EQ(Items(*w.controls().Список1), EverythingInSearchOrder());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BoxWrittenByTheProgram,
+    ::testing::Values(
+        WrittenBoxRow{"search_box_after_start_up", [](Форма1&) {}, &Форма1::Controls::Текст1, u""},
+        WrittenBoxRow{"search_box_typed_then_a_group",
+                      [](Форма1& w) {
+                          Type(*w.controls().Текст1, "12");
+                          ClickItem(*w.controls().Комбо1, Row(*w.controls().Комбо1, Copper));
+                      },
+                      &Форма1::Controls::Текст1, u""},
+        // Empty already when the group is chosen, with the typing to undo.
+        WrittenBoxRow{"search_box_emptied_by_hand_then_a_group",
+                      [](Форма1& w) {
+                          Type(*w.controls().Текст1, "1");
+                          Key(*w.controls().Текст1, Qt::Key_Backspace, Qt::NoModifier, "\b");
+                          ClickItem(*w.controls().Комбо1, Row(*w.controls().Комбо1, Copper));
+                      },
+                      &Форма1::Controls::Текст1, u""},
+        WrittenBoxRow{"density_field_after_start_up", [](Форма1&) {}, &Форма1::Controls::Текст3, u""},
+        WrittenBoxRow{"density_field_emptied_by_a_group",
+                      [](Форма1& w) {
+                          ClickItem(*w.controls().Список1, Row(*w.controls().Список1, QString::fromUtf16(u"КФ-10")));
+                          ClickItem(*w.controls().Комбо1, Row(*w.controls().Комбо1, Copper));
+                      },
+                      &Форма1::Controls::Текст3, u""},
+        WrittenBoxRow{"density_field_emptied_by_the_search",
+                      [](Форма1& w) {
+                          ClickItem(*w.controls().Список1, Row(*w.controls().Список1, QString::fromUtf16(u"КФ-10")));
+                          Type(*w.controls().Текст1, "1");
+                      },
+                      &Форма1::Controls::Текст3, u""},
+        // Edited by hand (Backspace is taken), then another material chosen.
+        WrittenBoxRow{"density_field_edited_then_a_material",
+                      [](Форма1& w) {
+                          FocusTheDensityOfKF10(w);
+                          w.controls().Текст3->end(false);
+                          Key(*w.controls().Текст3, Qt::Key_Backspace, Qt::NoModifier, "\b");
+                          ClickItem(*w.controls().Список1, Row(*w.controls().Список1, QString::fromUtf16(u"КФ-10 ")));
+                      },
+                      &Форма1::Controls::Текст3, u"1,9"},
+        // Empty already when the search runs, with a paste to redo.
+        WrittenBoxRow{"density_field_paste_undone_then_the_search",
+                      [](Форма1& w) {
+                          const KeptClipboard keptClipboard;
+                          QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+                          Key(*w.controls().Текст3, Qt::Key_Insert, Qt::ShiftModifier, "");
+                          w.controls().Текст3->undo();
+                          Type(*w.controls().Текст1, "1");
+                      },
+                      &Форма1::Controls::Текст3, u""},
+        WrittenBoxRow{"hidden_group_number_after_the_search",
+                      [](Форма1& w) {
+                          ClickItem(*w.controls().Комбо1, Row(*w.controls().Комбо1, Copper));
+                          Type(*w.controls().Текст1, "1");
+                      },
+                      &Форма1::Controls::Текст5, u"0"},
+        WrittenBoxRow{"hidden_material_group_after_a_material",
+                      [](Форма1& w) {
+                          ClickItem(*w.controls().Список1, Row(*w.controls().Список1, QString::fromUtf16(u"КФ-10")));
+                      },
+                      &Форма1::Controls::Текст2, u"28"}),
+    testing_rows::ByName());
+
+// What the user types stays undoable: each Ctrl+Z takes back one run of
+// typing or of deleting, and its release lists what the text then lists.
+TEST_F(MainWindow, CtrlZTakesTheTypingBackAndTheListFollows) {
+    Форма1& w = Open();
+    QLineEdit& box = *w.controls().Текст1;
+    QListWidget& list = *w.controls().Список1;
+    Type(box, QString::fromUtf16(u"кф-1"));
+    Key(box, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    Key(box, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    ASSERT_EQ(box.text(), QString::fromUtf16(u"кф"));
+    EXPECT_TRUE(box.isUndoAvailable());
+    EXPECT_TRUE(ContextMenuOffersUndo(box));
+
+    CtrlZ(box);
+    EXPECT_EQ(box.text(), QString::fromUtf16(u"кф-1"));
+    EXPECT_EQ(Items(list), Texts({u"КФ-10", u"КФ-10 "}));
+    CtrlZ(box);
+    EXPECT_EQ(box.text(), "");
+    EXPECT_EQ(Items(list), EverythingInSearchOrder());
+    EXPECT_FALSE(box.isUndoAvailable());
+    EXPECT_FALSE(ContextMenuOffersUndo(box));
 }
 
 TEST_F(MainWindow, ListTooltipsNameTheItemUnderThePointer) {

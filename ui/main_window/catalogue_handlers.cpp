@@ -47,18 +47,20 @@ void AppendNames(QListWidget& list, const catalogue::NameList& names, QStringLis
     list.addItems(items);
 }
 
-// Empties a text box or a label. One that is empty already is left alone: a
-// label repaints the window's tiled background beneath it on every write,
-// even of the text it has.
-template <typename Control>
-void Empty(Control& control) {
-    if (!control.text().isEmpty()) control.clear();
+// Empties a label. One that is empty already is left alone: a label repaints
+// the window's tiled background beneath it on every write, even of the text
+// it has.
+void Empty(QLabel& label) {
+    if (!label.text().isEmpty()) label.clear();
 }
 
-// Writes a text into a box that does not hold it already: a box lays its text
-// out again on every write, even of the text it has, hidden or not.
+// Writes a text into a box and leaves it nothing to undo or redo: setText
+// begins a box's history anew, where clear() is an edit that Ctrl+Z takes
+// back. A box that holds the text already, with nothing to undo or redo, is
+// left alone: a box lays its text out again on every write, even of the text
+// it has, hidden or not.
 void Write(QLineEdit& box, const QString& text) {
-    if (box.text() != text) box.setText(text);
+    if (box.text() != text || box.isUndoAvailable() || box.isRedoAvailable()) box.setText(text);
 }
 
 }  // namespace
@@ -76,8 +78,8 @@ void Форма1::ChooseGroup() {
     catalogue::ListMaterialsOfGroup(ToView(filter), foundNames_);
     AppendNames(*Список1, foundNames_, listedNames_);
     // No search text, no density, and the caption names the chosen group.
-    Текст1->clear();
-    Текст3->clear();
+    Write(*Текст1, QString());
+    Write(*Текст3, QString());
     Текст4->setText(ToQString(CaptionPrefix) + SelectedText(*Комбо1).value_or(QString()));
 }
 
@@ -100,7 +102,7 @@ void Форма1::RunSearch() {
     catalogue::ListMaterialsByPrefix(ToView(text), foundNames_);
     AppendNames(*Список1, foundNames_, listedNames_);
     // No density, no caption, and the group filter back to all groups.
-    Empty(*Текст3);
+    Write(*Текст3, QString());
     Empty(*Текст4);
     Write(*Текст5, QStringLiteral("0"));
 }

@@ -25,8 +25,10 @@ void Форма1::LoadMainWindow() {
         ui::SetOuterHeightTwips(*this, ui::DefaultWindowHeight);
     }
     // The search box, the density field and the group caption start empty.
-    Текст1->clear();
-    Текст3->clear();
+    // setText, not clear(): a text that the program writes leaves the box
+    // nothing to undo, where clear() is an edit that Ctrl+Z takes back.
+    Текст1->setText(QString());
+    Текст3->setText(QString());
     Текст4->clear();
     // Selecting "Все группы" runs ChooseGroup before this returns, which
     // lists the whole catalogue and sets the group caption.
