@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """The built program as a user meets it on a desktop: a real X server (Xvfb)
-with a window manager (openbox, fluxbox) or none, at scales of 1, 1.5, 1.75
-and 2, driven with xdotool, wmctrl and fluxbox-remote.
+with a window manager (openbox, fluxbox, or the tests' own, which drops the
+program's first requests to place its window) or none, at scales of 1, 1.5,
+1.75 and 2, driven with xdotool, wmctrl and fluxbox-remote.
 
     desktop_test.py PATH/TO/tarvelina [unittest arguments]
     desktop_test.py build/ui/tarvelina FluxboxTest.test_first_start_and_closing_through_the_frame
+
+The tests' own window manager is taken from beside the program in the build
+tree (build/tests/e2e/test_window_manager), or from TEST_WINDOW_MANAGER.
 
 Each test class starts its own X server on a free display with its own
 window manager, once for all its tests, and stops both at the end. Each test
@@ -47,6 +51,30 @@ WINDOW_MANAGERS = {
     "fluxbox": (["fluxbox"], "Fluxbox"),
     "icewm": (["icewm"], "IceWM"),
 }
+
+# The tests' own window manager (test_window_manager.cpp; its path comes from
+# TEST_WINDOW_MANAGER, set by CTest, or lies beside the program's in the build
+# tree). Its frame, in device pixels, is unlike the one that the program takes
+# before it learns the real one, so that learning it moves the window: a title
+# bar of 44 px and borders of 2 px, which scales of 1.5 and 1.75 do not divide
+# (Qt's logical pixels of the frame must cover them). Panels of 32 px lie
+# above and below the work area. It drops the first three requests to move or
+# resize a window once it has published the window's frame, as many as a busy
+# fluxbox was seen to drop: after the first two, news of the window that Qt
+# itself brings about (the configure event from before it was shown, the size
+# hints that Qt sets with a new geometry) may make the program look at the
+# window again; after the third, only the window manager's answer to the
+# program's _NET_REQUEST_FRAME_EXTENTS does.
+TEST_WM_FRAME = (2, 2, 44, 2)  # left, right, top, bottom
+TEST_WM_WORK_AREA = (0, 32, 1280, 960)
+TEST_WM_DROPS = 3
+
+
+def use_test_window_manager(path):
+    WINDOW_MANAGERS["test_window_manager"] = (
+        [path, "--frame", ",".join(map(str, TEST_WM_FRAME)), "--work-area", ",".join(map(str, TEST_WM_WORK_AREA)),
+         "--drop", str(TEST_WM_DROPS)],
+        "test_window_manager")
 
 
 class Failure(AssertionError):
@@ -188,15 +216,18 @@ class Desktop:
 class Program:
     """One run of the program from its folder."""
 
-    def __init__(self, desktop, folder, log, launcher=()):
+    def __init__(self, desktop, folder, log, launcher=(), settle=True):
         self.desktop = desktop
         self.process = desktop.spawn([*launcher, os.path.join(folder, "tarvelina")], log, cwd=folder)
         self.window = wait_for("the main window to be shown", self.find_window)
         # Shown, framed and placed: the frame has been published (a window
         # manager may publish it late), and it stays where it is while the
         # program and the window manager deal with whatever is still on its
-        # way between them.
+        # way between them. Without `settle`, only shown and framed: settling
+        # sends the window news, which would make the program look at it.
         wait_for("the window manager to publish the frame", lambda: desktop.frame_extents(self.window))
+        if not settle:
+            return
 
         def settled():
             before = desktop.frame(self.window)
@@ -299,8 +330,8 @@ class DesktopCase(KeepsLogsOfFailures):
                 f.write(form_dat)
         return folder
 
-    def start(self, folder, launcher=()):
-        p = Program(self.desktop, folder, os.path.basename(folder) + ".log", launcher)
+    def start(self, folder, launcher=(), settle=True):
+        p = Program(self.desktop, folder, os.path.basename(folder) + ".log", launcher, settle)
         self.running.append(p)
         return p
 
@@ -517,8 +548,35 @@ class FluxboxTest(WindowManagerScenarios, DesktopCase):
         self.assertEqual(p.client()[:2], (100, 80), "a window that the user moved was placed again")
 
 
-class ScaledDisplayTest(DesktopCase):
-    """At a fractional scale an untouched window writes back what it read."""
+class FittedAtItsScale:
+    """A stored size larger than the screen, at the scale of the class's
+    desktop; mixed into a DesktopCase with a window manager."""
+
+    # 1100 x 880 px: larger than the screen's 853 x 683 logical pixels at a
+    # scale of 1.5 and 731 x 585 at 1.75, yet below twice them, so it is
+    # fitted rather than refused.
+    LARGER = record(16500, 13200)
+    # What the frame may miss of the work area's width and height, in device
+    # pixels: the frame's two edges rounded up to whole logical pixels (less
+    # than a logical pixel each), the work area's logical size rounded (half
+    # a logical pixel) and the client's device size rounded (half a device
+    # pixel). Less than 4.25 at a scale of 1.5 and 4.875 at 1.75.
+    FILL_SLACK = 4
+
+    def test_size_from_a_larger_screen_is_fitted_to_the_work_area(self):
+        p = self.start(self.folder(self.LARGER))
+        # Not a device pixel of the frame beyond the work area.
+        self.assert_within_work_area(p)
+        ax, ay, aw, ah = self.desktop.work_area()
+        fx, fy, fw, fh = p.frame()
+        self.assertTrue(aw - fw <= self.FILL_SLACK and ah - fh <= self.FILL_SLACK,
+                        f"frame {fw} x {fh} at ({fx}, {fy}) leaves more than {self.FILL_SLACK} px of the work area "
+                        f"{aw} x {ah} at ({ax}, {ay}) unfilled")
+
+
+class ScaledDisplayTest(FittedAtItsScale, DesktopCase):
+    """At a fractional scale an untouched window writes back what it read,
+    and a size larger than the screen is fitted to the work area."""
 
     WM = "openbox"
     ENV = {"QT_SCALE_FACTOR": "1.75"}
@@ -536,6 +594,55 @@ class ScaledDisplayTest(DesktopCase):
                 p.close_through_frame()
                 self.assert_form_dat(form_dat, DEFAULT_RECORD if stored is None else stored,
                                      "after a start and a close of the untouched window")
+
+
+class TestWindowManagerTest(DesktopCase):
+    """Under the tests' own window manager, which drops the program's requests
+    to place its window for the frame that it has just learnt: the program
+    finds the window elsewhere than it asked, and asks again."""
+
+    WM = "test_window_manager"
+    # The default client area, with its frame centred on the work area, in
+    # device pixels: at a scale of 1, a frame of 663 x 419 px at (308, 302).
+    CENTRED = (310, 346, 659, 373)
+
+    def dropped_requests(self, window, log_from):
+        """The client areas (x, y, width, height) that the window manager was
+        asked for and dropped, from its log as it stands after `log_from`."""
+        with open(os.path.join(self.desktop.logs, self.WM + ".log")) as log:
+            log.seek(log_from)
+            lines = [line.split() for line in log if line.startswith(f"dropped {int(window)} ")]
+        return [tuple(int(v) for v in place.split(",") + size.split("x")) for _, _, place, size in lines]
+
+    def test_centred_although_its_first_requests_were_dropped(self):
+        log_from = os.path.getsize(os.path.join(self.desktop.logs, self.WM + ".log"))
+        p = self.start(self.folder(), settle=False)
+        wait_for(f"the window manager to drop {TEST_WM_DROPS} requests",
+                 lambda: len(self.dropped_requests(p.window, log_from)) == TEST_WM_DROPS,
+                 seen=lambda: f"dropped {self.dropped_requests(p.window, log_from)}")
+        self.assertEqual(self.dropped_requests(p.window, log_from), [self.CENTRED] * TEST_WM_DROPS,
+                         "the dropped requests were not all for the centred place")
+        # Nothing but the program acts on the window until it stands there:
+        # the program finds out on its own that its requests were dropped.
+        wait_for("the window to be placed again", lambda: p.client() == self.CENTRED, timeout=5,
+                 seen=lambda: f"client area {p.client()}")
+        self.desktop.settle(p.window)
+        self.assertEqual(p.client(), self.CENTRED, "the window did not stay where it was placed again")
+        self.assert_centred(p)
+
+
+class TestWindowManagerScaledTest(FittedAtItsScale, TestWindowManagerTest):
+    """The same at fractional scales, where the program asks the X server
+    for device pixels itself, and a frame that the scale does not divide
+    around a size fitted to the work area."""
+
+    ENV = {"QT_SCALE_FACTOR": "1.75"}
+    CENTRED = (63, 207, 1153, 653)  # frame 1157 x 699 px at (61, 163)
+
+
+class TestWindowManagerScaledByOneAndAHalfTest(TestWindowManagerScaledTest):
+    ENV = {"QT_SCALE_FACTOR": "1.5"}
+    CENTRED = (146, 252, 989, 560)  # frame 993 x 606 px at (144, 208)
 
 
 class ScaleTwoTest(DesktopCase):
@@ -585,4 +692,6 @@ if __name__ == "__main__":
         print(__doc__)
         sys.exit(2)
     PROGRAM = os.path.abspath(sys.argv[1])
+    use_test_window_manager(os.environ.get("TEST_WINDOW_MANAGER") or os.path.join(
+        os.path.dirname(PROGRAM), os.pardir, "tests", "e2e", "test_window_manager"))
     unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)
