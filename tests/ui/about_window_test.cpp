@@ -19,9 +19,6 @@
 #include "ui/about_window/strip_picture.h"
 #include "ui/widgets/image_control.h"
 
-// Readable failure messages.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using uitest::CommitFromInputMethod;

@@ -18,9 +18,6 @@
 #include "ui/platform/window_frame.h"
 #include "ui/widgets/image_control.h"
 
-// GoogleTest prints a QString as its text rather than as an array of units.
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 using namespace uitest;

@@ -165,14 +165,12 @@ TEST(WindowFrame, RefusesClientAreasBeyondTwiceTheDesktop) {
     const auto config = folder.Path() / "screens.json";
     std::ofstream(config) << R"({"screens": [{"name": "a", "x": 0, "y": 0, "width": 800, "height": 600},
                                              {"name": "b", "x": 800, "y": 0, "width": 1024, "height": 768}]})";
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", QString::fromStdString("offscreen:configfile=" + config.string()));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=TwoScreensChild.*"});
-    ASSERT_TRUE(child.waitForFinished(30000));
-    const std::string out = child.readAllStandardOutput().toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << out;
+    uitest::ChildRun child;
+    ASSERT_NO_FATAL_FAILURE(uitest::RunThisTestProgram(
+        "TwoScreensChild.*", {{"QT_QPA_PLATFORM", QString::fromStdString("offscreen:configfile=" + config.string())}},
+        30000, child));
+    const std::string& out = child.output;
+    EXPECT_EQ(child.exitCode, 0) << out;
     EXPECT_NE(out.find("[       OK ] TwoScreensChild.ClientBound"), std::string::npos) << out;
 }
 

@@ -1,18 +1,27 @@
 #pragma once
-// What the window tests share: typing into a control as a keyboard does, and
-// temporary folders with the files in them.
+// What the window tests share: typing into a control as a keyboard does,
+// temporary folders with the files in them, running this test program again
+// as a child, and texts printed as texts in failure messages.
 #include <QApplication>
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
+
+// GoogleTest prints a QString as its text rather than as an array of units.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace uitest {
 
@@ -76,6 +85,35 @@ inline std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
 inline void WriteBytes(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// How a child run of this test program ended, and what it printed.
+struct ChildRun {
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int exitCode = -1;
+    std::string output;  // its standard output, where GoogleTest reports
+    std::string errors;  // its standard error
+};
+
+// Runs this test program again on the tests that `filter` names (tests that
+// skip unless they run so), with `variables` added to its environment, and
+// waits for it to end; one that has not ended after `timeoutMs` fails the
+// calling test:
+//
+//   uitest::ChildRun child;
+//   ASSERT_NO_FATAL_FAILURE(uitest::RunThisTestProgram("SomeChild.*", {{"NAME", "value"}}, 30000, child));
+inline void RunThisTestProgram(const QString& filter, const std::vector<std::pair<QString, QString>>& variables,
+                               int timeoutMs, ChildRun& run) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : variables) env.insert(name, value);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+    ASSERT_TRUE(child.waitForFinished(timeoutMs));
+    run.status = child.exitStatus();
+    run.exitCode = child.exitCode();
+    run.output = child.readAllStandardOutput().toStdString();
+    run.errors = child.readAllStandardError().toStdString();
 }
 
 }  // namespace uitest

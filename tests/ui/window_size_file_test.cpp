@@ -333,19 +333,19 @@ TEST(FormDatOnALargerScreen, TakesA32BitWidthWhole) {
                              R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})";
     ASSERT_EQ(config.string().find(':'), std::string::npos) << "the platform's arguments are parted by colons";
 
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", QString::fromStdString("offscreen:configfile=" + config.string()));
-    env.insert("UI_TEST_LARGER_SCREEN_CHILD", "1");
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=*LargerScreenFormDatChild.*"});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const std::string out = child.readAll().toStdString();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0);
+    ChildRun child;
+    ASSERT_NO_FATAL_FAILURE(
+        RunThisTestProgram("*LargerScreenFormDatChild.*",
+                           {{"QT_QPA_PLATFORM", QString::fromStdString("offscreen:configfile=" + config.string())},
+                            {"UI_TEST_LARGER_SCREEN_CHILD", "1"}},
+                           60000, child));
+    const std::string& out = child.output;
+    EXPECT_EQ(child.status, QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode, 0);
     const std::string everyRowPassed = "[  PASSED  ] " + std::to_string(WideFiles().size()) + " tests.";
-    EXPECT_NE(out.find(everyRowPassed), std::string::npos) << "the child's output:\n" << out;
+    EXPECT_NE(out.find(everyRowPassed), std::string::npos) << "the child's output:\n"
+                                                           << out << "\nand its errors:\n"
+                                                           << child.errors;
 }
 
 class LargerScreenFormDatChild : public UnusableFormDat {};
@@ -467,18 +467,16 @@ TEST(ExitPicture, EndsTheProgramAtOnceWithoutWritingTheFile) {
     const Bytes stored = Record(7000, 3000);
     WriteBytes(formDat, stored);
 
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("UI_TEST_EXIT_CHILD_FORM_DAT", QString::fromStdString(formDat.string()));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ExitPictureChild.*"});
-    ASSERT_TRUE(child.waitForFinished(30000));
-    const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0);
-    EXPECT_TRUE(out.contains("pressed")) << out.toStdString();
-    EXPECT_FALSE(out.contains("still running")) << out.toStdString();
+    ChildRun child;
+    ASSERT_NO_FATAL_FAILURE(RunThisTestProgram(
+        "ExitPictureChild.*",
+        {{"UI_TEST_EXIT_CHILD_FORM_DAT", QString::fromStdString(formDat.string())}, {"QT_QPA_PLATFORM", "offscreen"}},
+        30000, child));
+    const std::string& out = child.output;
+    EXPECT_EQ(child.status, QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode, 0);
+    EXPECT_NE(out.find("pressed"), std::string::npos) << out;
+    EXPECT_EQ(out.find("still running"), std::string::npos) << out;
     EXPECT_EQ(ReadBytes(formDat), stored);
 }
 
