@@ -17,10 +17,13 @@ void KeepOffTaskbars(QWidget& window, const QString& programTitle, const QIcon& 
         // Creates the native window, not yet mapped. Qt adds its own states to
         // whatever _NET_WM_STATE holds when it maps the window.
         const auto id = static_cast<xcb_window_t>(window.winId());
-        const xcb_atom_t states[] = {X11Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                     X11Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-        xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, X11Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM,
-                            32, 2, states);
+        xcb_atom_t state = XCB_ATOM_NONE;
+        xcb_atom_t states[2] = {XCB_ATOM_NONE, XCB_ATOM_NONE};
+        const X11AtomRequest wanted[] = {{"_NET_WM_STATE", &state},
+                                         {"_NET_WM_STATE_SKIP_TASKBAR", &states[0]},
+                                         {"_NET_WM_STATE_SKIP_PAGER", &states[1]}};
+        X11InternAtoms(connection, wanted);
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 2, states);
         xcb_flush(connection);
     } else if (CompositorPlacesWindows()) {
         window.winId();

@@ -2,8 +2,12 @@
 // The program's connection to the X server, for the few window properties
 // that Qt has no call for.
 //
-//   if (xcb_connection_t* x11 = ui::X11Connection())
-//       xcb_atom_t state = ui::X11Atom(x11, "_NET_WM_STATE");
+//   if (xcb_connection_t* x11 = ui::X11Connection()) {
+//       xcb_atom_t state = XCB_ATOM_NONE, skipPager = XCB_ATOM_NONE;
+//       const ui::X11AtomRequest wanted[] = {{"_NET_WM_STATE", &state},
+//                                            {"_NET_WM_STATE_SKIP_PAGER", &skipPager}};
+//       ui::X11InternAtoms(x11, wanted);
+//   }
 #include <span>
 #include <xcb/xcb.h>
 
@@ -13,12 +17,17 @@ namespace ui {
 // none elsewhere, offscreen and on Wayland among them.
 xcb_connection_t* X11Connection();
 
-// The atom of `name` on that display, made if the server has none yet;
-// XCB_ATOM_NONE if the server does not answer.
-xcb_atom_t X11Atom(xcb_connection_t* connection, const char* name);
+// An atom's name and where its value goes: each name stands beside the atom
+// it fills, so that the two cannot fall out of step.
+struct X11AtomRequest {
+    const char* name;
+    xcb_atom_t* atom;
+};
 
-// The atoms of `names`, each as by X11Atom, into `atoms` (as many), asked for
-// all at once: one round trip to the server rather than one for each.
-void X11Atoms(xcb_connection_t* connection, std::span<const char* const> names, std::span<xcb_atom_t> atoms);
+// Fills each request's atom with the atom of its name on that display, made
+// if the server has none yet; XCB_ATOM_NONE if the server does not answer.
+// All are asked for at once: one round trip to the server rather than one for
+// each.
+void X11InternAtoms(xcb_connection_t* connection, std::span<const X11AtomRequest> requests);
 
 }  // namespace ui

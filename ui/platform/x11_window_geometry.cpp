@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <iterator>
 #include <memory>
 
 #include "ui/platform/x11_connection.h"
@@ -26,11 +25,14 @@ xcb_window_t RootOf(xcb_connection_t* connection) {
 }  // namespace
 
 X11WindowAtoms X11InternWindowAtoms(xcb_connection_t* connection) {
-    const char* const names[] = {"_NET_SUPPORTED", "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_STATE",
-                                 "WM_STATE"};
-    xcb_atom_t atoms[std::size(names)];
-    X11Atoms(connection, names, atoms);
-    return {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4]};
+    X11WindowAtoms atoms;
+    const X11AtomRequest wanted[] = {{"_NET_SUPPORTED", &atoms.supported},
+                                     {"_NET_FRAME_EXTENTS", &atoms.frameExtents},
+                                     {"_NET_REQUEST_FRAME_EXTENTS", &atoms.requestFrameExtents},
+                                     {"_NET_WM_STATE", &atoms.netWmState},
+                                     {"WM_STATE", &atoms.wmState}};
+    X11InternAtoms(connection, wanted);
+    return atoms;
 }
 
 std::optional<QRect> X11ClientGeometry(xcb_connection_t* connection, xcb_window_t window) {
