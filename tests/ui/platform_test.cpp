@@ -19,9 +19,9 @@
 #include "ui/platform/code_page.h"
 #include "ui/platform/control_twips.h"
 #include "ui/platform/list_item_at.h"
+#include "ui/platform/placement_step.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
-#include "ui/platform/window_placement.h"
 
 namespace {
 

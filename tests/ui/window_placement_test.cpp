@@ -1,7 +1,8 @@
 // What the placement does next, and what it then knows, from what it placed
 // and what the window system reports: the window managers' ways of framing a
 // window as rows, and whole starts as scripts of what a window manager shows;
-// and the placing object's going once it is done.
+// a published frame in logical pixels at each scale; and the placing object's
+// going once it is done.
 #include <QMargins>
 #include <QRect>
 #include <QShowEvent>
@@ -16,15 +17,20 @@
 #include "ui/platform/placement_step.h"
 #include "ui/platform/window_placement.h"
 
+void PrintTo(const QMargins& m, std::ostream* out) {
+    *out << m.left() << ',' << m.top() << ',' << m.right() << ',' << m.bottom();
+}
+
 namespace ui {
 
 void PrintTo(const PlacementState& s, std::ostream* out) {
     const auto rect = [out](const QRect& r) { *out << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height(); };
     *out << "{placed ";
     rect(s.placed);
-    if (s.placedFrame)
-        *out << " frame " << s.placedFrame->left() << ',' << s.placedFrame->top() << ',' << s.placedFrame->right()
-             << ',' << s.placedFrame->bottom();
+    if (s.placedFrame) {
+        *out << " frame ";
+        ::PrintTo(*s.placedFrame, out);
+    }
     *out << " settled " << s.settled << " attempts " << s.attempts << " placings " << s.placings << '}';
 }
 
@@ -238,6 +244,37 @@ INSTANTIATE_TEST_SUITE_P(
                },
                5, 10}),
     testing_rows::ByName());
+
+// A frame's device pixels, as the window manager publishes them, in logical
+// pixels: each edge rounded up, an edge that the scale divides exactly kept.
+struct FrameRow {
+    const char* name;
+    qreal devicePixelRatio;
+    QMargins device;
+    QMargins logical;
+};
+
+class LogicalFrame : public ::testing::TestWithParam<FrameRow> {};
+
+TEST_P(LogicalFrame, CoversEveryDevicePixel) {
+    const FrameRow& r = GetParam();
+    EXPECT_EQ(ui::LogicalFrame(r.device, r.devicePixelRatio), r.logical);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LogicalFrame,
+                         ::testing::Values(FrameRow{"at_1", 1, {1, 20, 1, 4}, {1, 20, 1, 4}},
+                                           // 33 / 1.1 is a hair below 30 in binary; 6 / 1.1 is 5.45; no edge.
+                                           FrameRow{"at_1_1", 1.1, {6, 33, 1, 0}, {6, 30, 1, 0}},
+                                           // 3 / 1.25 is 2.4; 1 / 1.25 is 0.8.
+                                           FrameRow{"at_1_25", 1.25, {5, 25, 3, 1}, {4, 20, 3, 1}},
+                                           // 42 / 1.4 and 21 / 1.4 are a hair above 30 and 15 in binary.
+                                           FrameRow{"at_1_4", 1.4, {42, 21, 43, 2}, {30, 15, 31, 2}},
+                                           // The tests' window manager's title bar of 44 px is 29.33 at 1.5 and
+                                           // 25.14 at 1.75, its borders of 2 px 1.33 and 1.14.
+                                           FrameRow{"at_1_5", 1.5, {3, 44, 2, 2}, {2, 30, 2, 2}},
+                                           FrameRow{"at_1_75", 1.75, {2, 44, 7, 2}, {2, 26, 4, 2}},
+                                           FrameRow{"at_2", 2, {1, 20, 1, 5}, {1, 10, 1, 3}}),
+                         testing_rows::ByName());
 
 // Placed from its first show, as the main window is.
 class FirstShown : public QWidget {

@@ -1,8 +1,8 @@
 #include "ui/platform/placement_step.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
-
-#include "ui/platform/window_placement.h"
 
 namespace ui {
 namespace {
@@ -59,6 +59,29 @@ NextPlacement NextPlacementOf(const PlacementState& state, const PlacementObserv
     if (NearlyShiftedBy(seen.held, state.placed, {}) || NearlyShiftedBy(seen.held, state.placed, shift))
         return PlacedFor(state, seen);
     return {PlacementStep::Stop, state};
+}
+
+QSize FittedClientSize(const QRect& area, const QSize& wanted, const QMargins& frame, const QSize& minimum) {
+    const QSize room = area.size().shrunkBy(frame);
+    return wanted.boundedTo(room).expandedTo(minimum);
+}
+
+QPoint CentredClientPosition(const QRect& area, const QSize& client, const QMargins& frame) {
+    const QSize outer = client.grownBy(frame);
+    int x = area.x() + (area.width() - outer.width()) / 2;
+    int y = area.y() + (area.height() - outer.height()) / 2;
+    x = std::min(std::max(x, area.left()), std::max(area.left(), area.right()));
+    y = std::min(std::max(y, area.top()), std::max(area.top(), area.bottom()));
+    return {x + frame.left(), y + frame.top()};
+}
+
+QMargins LogicalFrame(const QMargins& device, qreal devicePixelRatio) {
+    // Less a hair, so that an edge that the ratio divides exactly is not
+    // rounded up for the ratio's error in binary.
+    const auto logical = [devicePixelRatio](int edge) {
+        return static_cast<int>(std::ceil(edge / devicePixelRatio - 1e-9));
+    };
+    return {logical(device.left()), logical(device.top()), logical(device.right()), logical(device.bottom())};
 }
 
 }  // namespace ui

@@ -8,8 +8,6 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
-#include <cmath>
 #include <xcb/xcb.h>
 
 #include "ui/platform/placement_step.h"
@@ -62,12 +60,6 @@ public:
     QRect Native(const QRect& logical) const {
         return {origin_ + Scaled(logical.topLeft() - origin_, factor_), Scaled(logical.size(), factor_)};
     }
-    // A frame's logical pixels cover all its device pixels, so that a window
-    // fitted and placed against it keeps its frame on the area.
-    QMargins Logical(const QMargins& native) const {
-        const auto scaled = [this](int v) { return static_cast<int>(std::ceil(v / factor_ - 1e-9)); };
-        return {scaled(native.left()), scaled(native.top()), scaled(native.right()), scaled(native.bottom())};
-    }
 
 private:
     static QPoint Scaled(const QPoint& p, qreal f) { return {qRound(p.x() * f), qRound(p.y() * f)}; }
@@ -78,15 +70,13 @@ private:
 };
 
 // Places one window from its first show until NextPlacementOf says to stop,
-// and then goes. It gathers the facts of each look, applies the step and keeps
-// what the placement knows for the next look. On X11 the facts come from the X
-// server itself: Qt keeps the geometry it asked for until the server reports
-// another, and a window manager may drop a request without a word. News of the
-// window's frame and state (its properties _NET_FRAME_EXTENTS, _NET_WM_STATE,
-// WM_STATE), its place and size (ConfigureNotify) and its parent
-// (ReparentNotify) make it look again; other properties, such as its title or
-// the user time that Qt sets on every key press and click, are no news.
-// Elsewhere than on X11 the window is looked at once, when first exposed.
+// and then goes: it gathers the facts of each look, applies the step and
+// keeps what the placement knows for the next look. On X11 the facts come
+// from the X server itself, and news of the window's frame and state (its
+// properties _NET_FRAME_EXTENTS, _NET_WM_STATE, WM_STATE), its place and size
+// (ConfigureNotify) and its parent (ReparentNotify) make it look again; other
+// properties, such as its title or the user time that Qt sets on every key
+// press and click, are no news. Elsewhere it looks once, when first exposed.
 class Placement : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit Placement(QWidget& window) : QObject(&window), window_(window) {
@@ -111,10 +101,6 @@ public:
         if (!handle_) return;
         handle->installEventFilter(this);
         if (x11_ != nullptr) QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-
-    ~Placement() override {
-        if (QCoreApplication* application = QCoreApplication::instance()) application->removeNativeEventFilter(this);
     }
 
 protected:
@@ -170,7 +156,7 @@ private:
         if (x11_ != nullptr && framesPublished_) {
             const std::optional<QMargins> extents = X11FrameExtents(x11_, atoms_, window_id_);
             if (!extents) return std::nullopt;
-            return Scale(*handle_).Logical(*extents);
+            return LogicalFrame(*extents, handle_->devicePixelRatio());
         }
         return handle_->frameMargins();
     }
@@ -255,20 +241,6 @@ private:
 };
 
 }  // namespace
-
-QPoint CentredClientPosition(const QRect& area, const QSize& client, const QMargins& frame) {
-    const QSize outer = client.grownBy(frame);
-    int x = area.x() + (area.width() - outer.width()) / 2;
-    int y = area.y() + (area.height() - outer.height()) / 2;
-    x = std::min(std::max(x, area.left()), std::max(area.left(), area.right()));
-    y = std::min(std::max(y, area.top()), std::max(area.top(), area.bottom()));
-    return {x + frame.left(), y + frame.top()};
-}
-
-QSize FittedClientSize(const QRect& area, const QSize& wanted, const QMargins& frame, const QSize& minimum) {
-    const QSize room = area.size().shrunkBy(frame);
-    return wanted.boundedTo(room).expandedTo(minimum);
-}
 
 void CentreOnScreen(QWidget& window) { new Placement(window); }
 
