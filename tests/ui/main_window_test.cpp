@@ -680,6 +680,21 @@ INSTANTIATE_TEST_SUITE_P(
                       &Форма1::Controls::Текст2, u"28"}),
     testing_rows::ByName());
 
+// A density written again, as a material of the same density is chosen, puts
+// the caret after it, wherever the user had left it.
+TEST_F(MainWindow, TheSameDensityWrittenAgainPutsTheCaretAfterIt) {
+    Форма1& w = Open();
+    QLineEdit& density = *w.controls().Текст3;
+    ASSERT_NO_FATAL_FAILURE(FocusTheDensityOfKF10(w));
+    Key(density, Qt::Key_Home);
+    Key(density, Qt::Key_Right);
+    Key(density, Qt::Key_Right);
+    ASSERT_EQ(density.cursorPosition(), 2);
+    ClickItem(*w.controls().Список1, Row(*w.controls().Список1, QString::fromUtf16(u"ВЭП-1")));
+    EXPECT_EQ(density.text(), "1,8 - 2");
+    EXPECT_EQ(density.cursorPosition(), 7);
+}
+
 // What the user types stays undoable: each Ctrl+Z takes back one run of
 // typing or of deleting, and its release lists what the text then lists.
 TEST_F(MainWindow, CtrlZTakesTheTypingBackAndTheListFollows) {
