@@ -32,13 +32,17 @@ ALUMINIUM_ALLOYS = 94  # "Алюминиевые сплавы", the group list's
 
 class Window:
     """One run of main_window_state: its window, where to click in it, and
-    what it shows."""
+    what it shows. Started here; `wait_until_shown` waits for the window, so
+    that whoever started it can see to its ending before that."""
 
     def __init__(self, desktop, log):
         self.desktop = desktop
+        self.window = None
         with open(log, "a") as stderr:
             self.process = subprocess.Popen([PROBE], env=desktop.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                             stderr=stderr, bufsize=0, preexec_fn=end_with_this_script)
+
+    def wait_until_shown(self):
         shown = self._answer("the window to be shown and active")
         self.window, self.search, self.group = shown["window"], shown["search"], shown["group"]
 
@@ -67,9 +71,12 @@ class Window:
         self.desktop.run(["xdotool", "mousemove", "--window", self.window, str(at[0]), str(at[1]), "click", "1"])
 
     def close(self):
-        self.process.stdin.close()  # the end of its input ends it
+        """Ends the run: the end of its input ends a program that showed its
+        window; one that never did is stopped."""
+        self.process.stdin.close()
         try:
-            self.process.wait(15)
+            if self.window is not None:
+                self.process.wait(15)
         finally:
             stop([self.process])
             self.process.stdout.close()
@@ -83,7 +90,8 @@ class UndoTest(KeepsLogsOfFailures):
 
     def setUp(self):
         self.w = Window(self.desktop, os.path.join(self.home, self._testMethodName + ".log"))
-        self.addCleanup(self.w.close)
+        self.addCleanup(self.w.close)  # before the wait, which may fail
+        self.w.wait_until_shown()
 
     def tearDown(self):
         if self.failed_so_far():

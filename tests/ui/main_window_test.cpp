@@ -641,6 +641,22 @@ INSTANTIATE_TEST_SUITE_P(
                           ClickItem(*w.controls().Список1, Row(*w.controls().Список1, QString::fromUtf16(u"КФ-10 ")));
                       },
                       &Форма1::Controls::Текст3, u"1,9"},
+        // Edited by hand and the edit undone, then a material of the same
+        // density chosen: its density is the text the box holds already,
+        // with the edit to redo. (The list never lets go of its selection,
+        // so the same material cannot be chosen again.)
+        WrittenBoxRow{"density_field_edit_undone_then_the_same_density",
+                      [](Форма1& w) {
+                          QLineEdit& density = *w.controls().Текст3;
+                          FocusTheDensityOfKF10(w);
+                          density.end(false);
+                          Key(density, Qt::Key_Backspace, Qt::NoModifier, "\b");
+                          density.undo();
+                          ASSERT_EQ(density.text(), "1,8 - 2");
+                          ASSERT_TRUE(density.isRedoAvailable());
+                          ClickItem(*w.controls().Список1, Row(*w.controls().Список1, QString::fromUtf16(u"ВЭП-1")));
+                      },
+                      &Форма1::Controls::Текст3, u"1,8 - 2"},
         // Empty already when the search runs, with a paste to redo.
         WrittenBoxRow{"density_field_paste_undone_then_the_search",
                       [](Форма1& w) {
@@ -663,6 +679,21 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       &Форма1::Controls::Текст2, u"28"}),
     testing_rows::ByName());
+
+// A density written again, as a material of the same density is chosen, puts
+// the caret after it, wherever the user had left it.
+TEST_F(MainWindow, TheSameDensityWrittenAgainPutsTheCaretAfterIt) {
+    Форма1& w = Open();
+    QLineEdit& density = *w.controls().Текст3;
+    ASSERT_NO_FATAL_FAILURE(FocusTheDensityOfKF10(w));
+    Key(density, Qt::Key_Home);
+    Key(density, Qt::Key_Right);
+    Key(density, Qt::Key_Right);
+    ASSERT_EQ(density.cursorPosition(), 2);
+    ClickItem(*w.controls().Список1, Row(*w.controls().Список1, QString::fromUtf16(u"ВЭП-1")));
+    EXPECT_EQ(density.text(), "1,8 - 2");
+    EXPECT_EQ(density.cursorPosition(), 7);
+}
 
 // What the user types stays undoable: each Ctrl+Z takes back one run of
 // typing or of deleting, and its release lists what the text then lists.

@@ -97,8 +97,8 @@ struct ChildRun {
 
 // Runs this test program again on the tests that `filter` names (tests that
 // skip unless they run so), with `variables` added to its environment, and
-// waits for it to end; one that has not ended after `timeoutMs` fails the
-// calling test:
+// waits for it to end; one that has not ended after `timeoutMs` is killed and
+// fails the calling test, which then shows what the child printed so far:
 //
 //   uitest::ChildRun child;
 //   ASSERT_NO_FATAL_FAILURE(uitest::RunThisTestProgram("SomeChild.*", {{"NAME", "value"}}, 30000, child));
@@ -109,11 +109,18 @@ inline void RunThisTestProgram(const QString& filter, const std::vector<std::pai
     for (const auto& [name, value] : variables) env.insert(name, value);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
-    ASSERT_TRUE(child.waitForFinished(timeoutMs));
+    const bool ended = child.waitForFinished(timeoutMs);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
     run.status = child.exitStatus();
     run.exitCode = child.exitCode();
     run.output = child.readAllStandardOutput().toStdString();
     run.errors = child.readAllStandardError().toStdString();
+    ASSERT_TRUE(ended) << "the child had not ended after " << timeoutMs << " ms; its output so far:\n"
+                       << run.output << "\nand its errors:\n"
+                       << run.errors;
 }
 
 }  // namespace uitest

@@ -306,15 +306,19 @@ INSTANTIATE_TEST_SUITE_P(Rows, UnusableFormDat, ::testing::ValuesIn(UnusableFile
 // negative and refused, or another size. Twice the width of the offscreen
 // screen that the tests run on is below such widths, so these rows run in a
 // child process of this test program on an offscreen screen of 2560 x 1440
-// pixels, which the offscreen platform takes from a configuration file.
+// pixels, which the offscreen platform takes from a configuration file. On
+// such a screen a negative 16-bit width (tag 2) misread as unsigned would be
+// taken too, where it must be refused.
 const QRect LargerScreen(0, 0, 2560, 1440);
 
 std::vector<UnusableFile> WideFiles() {
-    auto tag3 = [](std::int32_t width) {
+    auto whole = [](std::uint16_t tag, auto width) {
         Bytes b(28, 0);
-        Put(b, 0, std::uint16_t{3}), Put(b, 2, width), Put(b, 20, 3000.0);
+        Put(b, 0, tag), Put(b, 2, width), Put(b, 20, 3000.0);
         return b;
     };
+    auto tag2 = [&](std::int16_t width) { return whole(2, width); };
+    auto tag3 = [&](std::int32_t width) { return whole(3, width); };
     // Fitted within the 2 px offscreen frame: (2560 - 4 + 8) x 15 twips. The
     // largest client taken is twice the desktop: (2 x 2560 + 8) x 15 = 76920.
     return {
@@ -323,6 +327,11 @@ std::vector<UnusableFile> WideFiles() {
         {"beyond_65535", tag3(70000), {38460, 3000}},
         {"beyond_the_desktop_bound", tag3(76935), {10000, 6000}},
         {"negative_beyond_16_bits", tag3(-40000), {10000, 6000}},
+        // Far beyond the desktop bound, and negative: both refused.
+        {"int32_max", tag3(std::numeric_limits<std::int32_t>::max()), {10000, 6000}},
+        {"int32_min", tag3(std::numeric_limits<std::int32_t>::min()), {10000, 6000}},
+        // Misread as unsigned: 35 536 twips, which would be kept.
+        {"negative_16_bit", tag2(-30000), {10000, 6000}},
     };
 }
 

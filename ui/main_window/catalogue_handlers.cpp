@@ -11,6 +11,7 @@
 #include "catalogue/listing.h"
 #include "catalogue/lookup.h"
 #include "catalogue/search.h"
+#include "ui/main_window/box_text.h"
 #include "ui/main_window/main_window.h"
 #include "ui/platform/utf16_text.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 using ui::ToQString;
 using ui::ToView;
+using ui::WriteWithNoHistory;
 
 // What the group caption puts before a group's name.
 constexpr std::u16string_view CaptionPrefix = u"Группа: ";
@@ -54,21 +56,12 @@ void Empty(QLabel& label) {
     if (!label.text().isEmpty()) label.clear();
 }
 
-// Writes a text into a box and leaves it nothing to undo or redo: setText
-// begins a box's history anew, where clear() is an edit that Ctrl+Z takes
-// back. A box that holds the text already, with nothing to undo or redo, is
-// left alone: a box lays its text out again on every write, even of the text
-// it has, hidden or not.
-void Write(QLineEdit& box, const QString& text) {
-    if (box.text() != text || box.isUndoAvailable() || box.isRedoAvailable()) box.setText(text);
-}
-
 }  // namespace
 
 void Форма1::ChooseGroup() {
     // The chosen group's number into Текст5.
     if (const std::optional<QString> group = SelectedText(*Комбо1)) {
-        if (const auto number = catalogue::Группа1(ToView(*group))) Текст5->setText(ToQString(*number));
+        if (const auto number = catalogue::Группа1(ToView(*group))) WriteWithNoHistory(*Текст5, ToQString(*number));
     }
     // The list refilled with every material of that group, or of all groups
     // for group 0.
@@ -78,16 +71,18 @@ void Форма1::ChooseGroup() {
     catalogue::ListMaterialsOfGroup(ToView(filter), foundNames_);
     AppendNames(*Список1, foundNames_, listedNames_);
     // No search text, no density, and the caption names the chosen group.
-    Write(*Текст1, QString());
-    Write(*Текст3, QString());
+    WriteWithNoHistory(*Текст1, QString());
+    WriteWithNoHistory(*Текст3, QString());
     Текст4->setText(ToQString(CaptionPrefix) + SelectedText(*Комбо1).value_or(QString()));
 }
 
 void Форма1::ShowChosenMaterial() {
     // The chosen material's group number into Текст2, its density into Текст3.
     const QString material = SelectedText(*Список1).value_or(QString());
-    if (const auto number = catalogue::FindMaterialGroup(ToView(material))) Текст2->setText(ToQString(*number));
-    if (const auto density = catalogue::FindMaterialDensity(ToView(material))) Текст3->setText(ToQString(*density));
+    if (const auto number = catalogue::FindMaterialGroup(ToView(material)))
+        WriteWithNoHistory(*Текст2, ToQString(*number));
+    if (const auto density = catalogue::FindMaterialDensity(ToView(material)))
+        WriteWithNoHistory(*Текст3, ToQString(*density));
     // The caption names the group of that number, after "Группа: ".
     const QString number = Текст2->text();
     if (const auto name = catalogue::Группа(ToView(number))) Текст4->setText(ToQString(*name));
@@ -102,7 +97,7 @@ void Форма1::RunSearch() {
     catalogue::ListMaterialsByPrefix(ToView(text), foundNames_);
     AppendNames(*Список1, foundNames_, listedNames_);
     // No density, no caption, and the group filter back to all groups.
-    Write(*Текст3, QString());
+    WriteWithNoHistory(*Текст3, QString());
     Empty(*Текст4);
-    Write(*Текст5, QStringLiteral("0"));
+    WriteWithNoHistory(*Текст5, QStringLiteral("0"));
 }

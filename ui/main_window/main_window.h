@@ -16,7 +16,8 @@
 // change, paint), each handed to its handler or, for the first show, to the
 // placement on the screen; start_up_and_shutdown.cpp holds the load, unload
 // and exit handlers, catalogue_handlers.cpp the handlers that list and show
-// the catalogue, layout_main_window.cpp the resize handler.
+// the catalogue, box_text.h how both write a text into a box,
+// layout_main_window.cpp the resize handler.
 #include <QStringList>
 #include <QWidget>
 #include <filesystem>

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "catalogue/groups.h"
+#include "ui/main_window/box_text.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_design.h"
 #include "ui/platform/control_twips.h"
@@ -25,10 +26,8 @@ void Форма1::LoadMainWindow() {
         ui::SetOuterHeightTwips(*this, ui::DefaultWindowHeight);
     }
     // The search box, the density field and the group caption start empty.
-    // setText, not clear(): a text that the program writes leaves the box
-    // nothing to undo, where clear() is an edit that Ctrl+Z takes back.
-    Текст1->setText(QString());
-    Текст3->setText(QString());
+    ui::WriteWithNoHistory(*Текст1, QString());
+    ui::WriteWithNoHistory(*Текст3, QString());
     Текст4->clear();
     // Selecting "Все группы" runs ChooseGroup before this returns, which
     // lists the whole catalogue and sets the group caption.
