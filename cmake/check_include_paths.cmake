@@ -18,7 +18,8 @@ if(NOT result MATCHES "^[01]$")
                   RESULT_VARIABLE result OUTPUT_VARIABLE found)
 endif()
 if(result EQUAL 0)
-  message(FATAL_ERROR "${found}An include names its header by the path from the source root "
+  message(NOTICE "${found}")
+  message(FATAL_ERROR "An include names its header by the path from the source root "
                       "(\"ui/widgets/design_colours.h\"), never through \"..\" or an absolute "
                       "path, which pass by the floors' include folders (README, Layout).")
 elseif(NOT result EQUAL 1)

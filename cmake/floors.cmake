@@ -11,9 +11,12 @@
 # A library's headers (every .h in its folder and the folders below, those
 # added later too) are its header set, named through that include folder: the
 # set's base folder goes on the include path, so it must be this one and not
-# the source root. The build compiles each header alone against the floor's
-# include path, so that a header that includes a floor above it, even one that
-# no source includes, or that leans on an include it lacks, fails the build.
+# the source root. A build with the tests (BUILD_TESTING) compiles each header
+# alone against the floor's include path, so that a header that includes a
+# floor above it, even one that no source includes, or that leans on an
+# include it lacks, fails the build. The tests' shared headers (INTERFACE) have
+# no set: each needs GoogleTest, Qt or the floor of the tests that include it,
+# and compiles with those tests.
 function(floor_include_folder target folder)
   set(scope PUBLIC)
   if(ARGC GREATER 2)
@@ -26,11 +29,13 @@ function(floor_include_folder target folder)
   if(scope STREQUAL "PUBLIC")
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${root}/${folder}/*.h")
     target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS "${root}" FILES ${headers})
-    set_property(TARGET ${target} PROPERTY VERIFY_INTERFACE_HEADER_SETS ON)
-    if(NOT TARGET floor_headers)
-      add_custom_target(floor_headers ALL)
+    if(BUILD_TESTING)
+      set_property(TARGET ${target} PROPERTY VERIFY_INTERFACE_HEADER_SETS ON)
+      if(NOT TARGET floor_headers)
+        add_custom_target(floor_headers ALL)
+      endif()
+      add_dependencies(floor_headers ${target}_verify_interface_header_sets)
     endif()
-    add_dependencies(floor_headers ${target}_verify_interface_header_sets)
   else()
     target_include_directories(${target} ${scope} "$<BUILD_INTERFACE:${root}>")
   endif()
