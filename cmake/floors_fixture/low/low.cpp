@@ -1,5 +1,0 @@
-#include "low/low.h"
-
-namespace low {
-std::size_t Size() { return 1; }
-}  // namespace low
