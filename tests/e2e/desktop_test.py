@@ -701,8 +701,8 @@ class TestWindowManagerScaledByOneAndAHalfTest(TestWindowManagerScaledTest):
 
 class TestWindowManagerFrameHintLastTest(TestWindowManagerCase):
     """A window manager that names _NET_FRAME_EXTENTS last in _NET_SUPPORTED,
-    after many other hints, and drops the program's first requests: the
-    program reads the whole list, so it asks for its frame after each
+    after a thousand other hints, and drops the program's first requests:
+    the program reads the whole list, so it asks for its frame after each
     placement, and the answer alone tells it that its request was dropped."""
 
     WM_OPTIONS = ("--drop", str(TEST_WM_DROPS), "--frame-atom-last")

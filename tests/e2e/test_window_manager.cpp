@@ -25,7 +25,7 @@
 //   --no-frame-extents  publishes no frame: _NET_FRAME_EXTENTS is named
 //                       neither in _NET_SUPPORTED nor on any window
 //   --frame-atom-last   names _NET_FRAME_EXTENTS last in _NET_SUPPORTED, after
-//                       many other hints
+//                       a thousand hints of its own
 //   --maximise          maximises each window before it shows it (the frame
 //                       fills the work area) and says so in _NET_WM_STATE only
 //                       once the window has asked for something, in a flush
@@ -164,52 +164,10 @@ constexpr std::uint32_t StaticGravity = 10;  // ICCCM: the client area stays whe
 constexpr std::uint32_t WinGravityFlag = 1 << 9;
 constexpr std::uint32_t NetWmStateAdd = 1;
 
-// Hints that window managers name in _NET_SUPPORTED besides those that this
-// one acts on, for --frame-atom-last; none that Qt acts on.
-constexpr const char* OtherHints[] = {
-    "_NET_CLIENT_LIST",
-    "_NET_CLIENT_LIST_STACKING",
-    "_NET_NUMBER_OF_DESKTOPS",
-    "_NET_DESKTOP_GEOMETRY",
-    "_NET_DESKTOP_VIEWPORT",
-    "_NET_CURRENT_DESKTOP",
-    "_NET_DESKTOP_NAMES",
-    "_NET_SHOWING_DESKTOP",
-    "_NET_DESKTOP_LAYOUT",
-    "_NET_CLOSE_WINDOW",
-    "_NET_RESTACK_WINDOW",
-    "_NET_WM_DESKTOP",
-    "_NET_WM_VISIBLE_NAME",
-    "_NET_WM_ICON_NAME",
-    "_NET_WM_VISIBLE_ICON_NAME",
-    "_NET_WM_WINDOW_TYPE",
-    "_NET_WM_WINDOW_TYPE_DESKTOP",
-    "_NET_WM_WINDOW_TYPE_DOCK",
-    "_NET_WM_WINDOW_TYPE_TOOLBAR",
-    "_NET_WM_WINDOW_TYPE_MENU",
-    "_NET_WM_WINDOW_TYPE_UTILITY",
-    "_NET_WM_WINDOW_TYPE_SPLASH",
-    "_NET_WM_WINDOW_TYPE_DIALOG",
-    "_NET_WM_WINDOW_TYPE_NORMAL",
-    "_NET_WM_ALLOWED_ACTIONS",
-    "_NET_WM_ACTION_MOVE",
-    "_NET_WM_ACTION_RESIZE",
-    "_NET_WM_ACTION_MINIMIZE",
-    "_NET_WM_ACTION_SHADE",
-    "_NET_WM_ACTION_STICK",
-    "_NET_WM_ACTION_MAXIMIZE_HORZ",
-    "_NET_WM_ACTION_MAXIMIZE_VERT",
-    "_NET_WM_ACTION_FULLSCREEN",
-    "_NET_WM_ACTION_CHANGE_DESKTOP",
-    "_NET_WM_ACTION_CLOSE",
-    "_NET_WM_STRUT",
-    "_NET_WM_STRUT_PARTIAL",
-    "_NET_WM_ICON_GEOMETRY",
-    "_NET_WM_ICON",
-    "_NET_WM_PID",
-    "_NET_WM_HANDLED_ICONS",
-    "_NET_WM_OPAQUE_REGION",
-};
+// How many hints of its own it names before _NET_FRAME_EXTENTS with
+// --frame-atom-last: far more than window managers name in all (openbox 85),
+// so that a program that reads only the start of the list misses the frame.
+constexpr int HintsBeforeTheFrame = 1000;
 
 // A client area on the screen.
 struct Area {
@@ -254,7 +212,15 @@ public:
             hints = {supported, check, workArea, wmName};
         } else if (options.frameAtomLast) {
             hints = {supported, check, workArea, requestFrameExtents_, wmName};
-            for (const char* name : OtherHints) hints.push_back(Atom(name));
+            std::vector<xcb_intern_atom_cookie_t> cookies;
+            for (int i = 0; i < HintsBeforeTheFrame; ++i) {
+                const std::string name = "_TEST_WINDOW_MANAGER_HINT_" + std::to_string(i);
+                cookies.push_back(xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(name.size()), name.data()));
+            }
+            for (const xcb_intern_atom_cookie_t cookie : cookies) {
+                const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c_, cookie, nullptr));
+                if (reply) hints.push_back(reply->atom);
+            }
             hints.push_back(frameExtents_);
         }
         SetProperty(root_, supported, XCB_ATOM_ATOM, hints.data(), static_cast<std::uint32_t>(hints.size()));
