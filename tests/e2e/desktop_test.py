@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The built program as a user meets it on a desktop: a real X server (Xvfb)
-with a window manager (openbox, fluxbox, or the tests' own, which drops the
-program's first requests to place its window) or none, at scales of 1, 1.5,
-1.75 and 2, driven with xdotool, wmctrl and fluxbox-remote.
+with a window manager (openbox, fluxbox, or the tests' own, which acts as
+another window manager in each of its classes: it drops or overrides the
+program's first requests to place its window, publishes no frame, names the
+frame hint last, or maximises the window) or none, at scales of 1, 1.5, 1.75
+and 2, driven with xdotool, wmctrl and fluxbox-remote.
 
     desktop_test.py PATH/TO/tarvelina [unittest arguments]
     desktop_test.py build/ui/tarvelina FluxboxTest.test_first_start_and_closing_through_the_frame
@@ -58,15 +60,15 @@ WINDOW_MANAGERS = {
 # before it learns the real one, so that learning it moves the window: a title
 # bar of 44 px and borders of 2 px, which scales of 1.5 and 1.75 do not divide
 # (Qt's logical pixels of the frame must cover them). Panels of 32 px lie
-# above and below the work area. It drops the first three requests to move or
-# resize a window once it has published the window's frame, as many as a busy
-# fluxbox was seen to drop: after the first two, news of the window that Qt
-# itself brings about (the configure event from before it was shown, the size
-# hints that Qt sets with a new geometry) may make the program look at the
-# window again; after the third, only the window manager's answer to the
-# program's _NET_REQUEST_FRAME_EXTENTS does.
-# Each class under it adds the options that make it act as the window manager
-# that the class is about (WM_OPTIONS; see test_window_manager.cpp).
+# above and below the work area. Each class under it adds the options that
+# make it act as the window manager that the class is about (WM_OPTIONS; see
+# test_window_manager.cpp). Under TestWindowManagerTest it drops the first
+# three requests to move or resize a window once it has published the
+# window's frame, as many as a busy fluxbox was seen to drop: after the first
+# two, news of the window that Qt itself brings about (the configure event
+# from before it was shown, the size hints that Qt sets with a new geometry)
+# may make the program look at the window again; after the third, only the
+# window manager's answer to the program's _NET_REQUEST_FRAME_EXTENTS does.
 TEST_WM_FRAME = (2, 2, 44, 2)  # left, right, top, bottom
 TEST_WM_WORK_AREA = (0, 32, 1280, 960)
 TEST_WM_DROPS = 3
