@@ -16,10 +16,11 @@
 //
 // The other options make it act as other window managers do, each on every
 // run:
-//   --override          carries out the next N requests that it takes after
-//                       those it drops elsewhere than asked: moved by DX,DY
-//                       and grown by DWIDTH,DHEIGHT, as a window manager that
-//                       places and sizes windows by rules of its own
+//   --override          of the requests to move or resize a window that it
+//                       does not drop, carries out the first N elsewhere than
+//                       asked: moved by DX,DY and grown by DWIDTH,DHEIGHT, as
+//                       a window manager that places and sizes windows by
+//                       rules of its own
 //   --answers           answers only the first N _NET_REQUEST_FRAME_EXTENTS of
 //                       a window that it has framed, and none after
 //   --no-frame-extents  publishes no frame: _NET_FRAME_EXTENTS is named
@@ -212,15 +213,8 @@ public:
             hints = {supported, check, workArea, wmName};
         } else if (options.frameAtomLast) {
             hints = {supported, check, workArea, requestFrameExtents_, wmName};
-            std::vector<xcb_intern_atom_cookie_t> cookies;
-            for (int i = 0; i < HintsBeforeTheFrame; ++i) {
-                const std::string name = "_TEST_WINDOW_MANAGER_HINT_" + std::to_string(i);
-                cookies.push_back(xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(name.size()), name.data()));
-            }
-            for (const xcb_intern_atom_cookie_t cookie : cookies) {
-                const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c_, cookie, nullptr));
-                if (reply) hints.push_back(reply->atom);
-            }
+            const std::vector<xcb_atom_t> own = HintsOfItsOwn();
+            hints.insert(hints.end(), own.begin(), own.end());
             hints.push_back(frameExtents_);
         }
         SetProperty(root_, supported, XCB_ATOM_ATOM, hints.data(), static_cast<std::uint32_t>(hints.size()));
@@ -269,6 +263,21 @@ private:
         const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
             c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
         return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+
+    // HintsBeforeTheFrame atoms that no one but this window manager knows,
+    // asked for together.
+    std::vector<xcb_atom_t> HintsOfItsOwn() {
+        std::vector<xcb_intern_atom_cookie_t> cookies;
+        for (int i = 0; i < HintsBeforeTheFrame; ++i) {
+            const std::string name = "_TEST_WINDOW_MANAGER_HINT_" + std::to_string(i);
+            cookies.push_back(xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(name.size()), name.data()));
+        }
+        std::vector<xcb_atom_t> atoms;
+        for (const xcb_intern_atom_cookie_t cookie : cookies)
+            if (const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c_, cookie, nullptr)); reply)
+                atoms.push_back(reply->atom);
+        return atoms;
     }
 
     void SetProperty(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, const void* data, std::uint32_t count) {
