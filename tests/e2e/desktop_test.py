@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The built program as a user meets it on a desktop: a real X server (Xvfb)
-with a window manager (openbox, fluxbox, or the tests' own, which drops the
-program's first requests to place its window) or none, at scales of 1, 1.5,
-1.75 and 2, driven with xdotool, wmctrl and fluxbox-remote.
+with a window manager (openbox, fluxbox, or the tests' own, which acts as
+another window manager in each of its classes: it drops or overrides the
+program's first requests to place its window, publishes no frame, names the
+frame hint last, or maximises the window) or none, at scales of 1, 1.5, 1.75
+and 2, driven with xdotool, wmctrl and fluxbox-remote.
 
     desktop_test.py PATH/TO/tarvelina [unittest arguments]
     desktop_test.py build/ui/tarvelina FluxboxTest.test_first_start_and_closing_through_the_frame
@@ -58,13 +60,15 @@ WINDOW_MANAGERS = {
 # before it learns the real one, so that learning it moves the window: a title
 # bar of 44 px and borders of 2 px, which scales of 1.5 and 1.75 do not divide
 # (Qt's logical pixels of the frame must cover them). Panels of 32 px lie
-# above and below the work area. It drops the first three requests to move or
-# resize a window once it has published the window's frame, as many as a busy
-# fluxbox was seen to drop: after the first two, news of the window that Qt
-# itself brings about (the configure event from before it was shown, the size
-# hints that Qt sets with a new geometry) may make the program look at the
-# window again; after the third, only the window manager's answer to the
-# program's _NET_REQUEST_FRAME_EXTENTS does.
+# above and below the work area. Each class under it adds the options that
+# make it act as the window manager that the class is about (WM_OPTIONS; see
+# test_window_manager.cpp). Under TestWindowManagerTest it drops the first
+# three requests to move or resize a window once it has published the
+# window's frame, as many as a busy fluxbox was seen to drop: after the first
+# two, news of the window that Qt itself brings about (the configure event
+# from before it was shown, the size hints that Qt sets with a new geometry)
+# may make the program look at the window again; after the third, only the
+# window manager's answer to the program's _NET_REQUEST_FRAME_EXTENTS does.
 TEST_WM_FRAME = (2, 2, 44, 2)  # left, right, top, bottom
 TEST_WM_WORK_AREA = (0, 32, 1280, 960)
 TEST_WM_DROPS = 3
@@ -72,8 +76,7 @@ TEST_WM_DROPS = 3
 
 def use_test_window_manager(path):
     WINDOW_MANAGERS["test_window_manager"] = (
-        [path, "--frame", ",".join(map(str, TEST_WM_FRAME)), "--work-area", ",".join(map(str, TEST_WM_WORK_AREA)),
-         "--drop", str(TEST_WM_DROPS)],
+        [path, "--frame", ",".join(map(str, TEST_WM_FRAME)), "--work-area", ",".join(map(str, TEST_WM_WORK_AREA))],
         "test_window_manager")
 
 
@@ -89,7 +92,7 @@ class Desktop:
     """Xvfb on a free display with a window manager (or none), and the tools
     that act on it."""
 
-    def __init__(self, home, wm, env=None):
+    def __init__(self, home, wm, env=None, wm_options=(), drawn_frame=None):
         self.env = {k: v for k, v in os.environ.items()
                     if k not in ("WAYLAND_DISPLAY", "XAUTHORITY", "QT_SCALE_FACTOR")}
         for name in ("config", "cache", "runtime"):
@@ -103,6 +106,8 @@ class Desktop:
         )
         self.env.update(env or {})
         self.wm_name = wm
+        self.wm_options = list(wm_options)
+        self.drawn_frame = drawn_frame
         self.logs = home
         self.xvfb = None
         self.wm = None
@@ -114,6 +119,7 @@ class Desktop:
         if self.wm_name is None:
             return
         argv, name = WINDOW_MANAGERS[self.wm_name]
+        argv = argv + self.wm_options
         if self.wm_name == "fluxbox":
             # fluxbox-remote acts on the focused window only when allowed.
             os.makedirs(os.path.join(self.env["HOME"], ".fluxbox"), exist_ok=True)
@@ -182,9 +188,12 @@ class Desktop:
 
     def frame_extents(self, window):
         """left, right, top and bottom of the frame; none without a window
-        manager, None while a window manager has not published them."""
+        manager, the drawn frame (`drawn_frame`) under one that publishes
+        none, None while a window manager has not published them."""
         if self.wm is None:
             return 0, 0, 0, 0
+        if self.drawn_frame is not None:
+            return self.drawn_frame
         out = self.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], may_fail=True)
         if "=" not in out:
             return None
@@ -304,6 +313,8 @@ class DesktopCase(KeepsLogsOfFailures):
 
     WM = None
     ENV = {}
+    WM_OPTIONS = ()  # added to the window manager's command line
+    DRAWN_FRAME = None  # the frame that a window manager draws and publishes nowhere
 
     @classmethod
     def setUpClass(cls):
@@ -311,7 +322,7 @@ class DesktopCase(KeepsLogsOfFailures):
         if missing:
             raise Failure(f"missing {', '.join(missing)} (scripts/setup installs them)")
         cls.make_base(f"e2e_desktop_{cls.__name__}_")
-        cls.start_desktop(Desktop(os.path.join(cls.base, "session"), cls.WM, cls.ENV))
+        cls.start_desktop(Desktop(os.path.join(cls.base, "session"), cls.WM, cls.ENV, cls.WM_OPTIONS, cls.DRAWN_FRAME))
 
     def setUp(self):
         self.running = []
@@ -596,26 +607,43 @@ class ScaledDisplayTest(FittedAtItsScale, DesktopCase):
                                      "after a start and a close of the untouched window")
 
 
-class TestWindowManagerTest(DesktopCase):
-    """Under the tests' own window manager, which drops the program's requests
-    to place its window for the frame that it has just learnt: the program
-    finds the window elsewhere than it asked, and asks again."""
+class TestWindowManagerCase(DesktopCase):
+    """A desktop under the tests' own window manager, which acts as the
+    window manager that a class is about (WM_OPTIONS), and what it logs."""
 
     WM = "test_window_manager"
     # The default client area, with its frame centred on the work area, in
     # device pixels: at a scale of 1, a frame of 663 x 419 px at (308, 302).
     CENTRED = (310, 346, 659, 373)
+    # The client area when the window asks to be shown: placed for the frame
+    # that the program assumes until it learns the real one (4 px borders
+    # left, right and below, a title bar of 23 px with the top border), so
+    # that it is shown where it will stand, give or take the two frames'
+    # difference. At a scale of 1: a frame of 667 x 400 px centred on the
+    # work area of 1280 x 960 at (0, 32), at (306, 312) (halves rounded down),
+    # the client area 4 px right of its left edge and 23 px below its top.
+    MAPPED = (310, 335, 659, 373)
 
-    def dropped_requests(self, window, log_from):
-        """The client areas (x, y, width, height) that the window manager was
-        asked for and dropped, from its log as it stands after `log_from`."""
+    def log_size(self):
+        return os.path.getsize(os.path.join(self.desktop.logs, self.WM + ".log"))
+
+    def logged(self, window, log_from):
+        """What the window manager did with `window`, in turn, from its log as
+        it stands after `log_from`: pairs of what ("mapped", "dropped",
+        "answered", ...) and the client area (x, y, width, height) or None."""
         with open(os.path.join(self.desktop.logs, self.WM + ".log")) as log:
             log.seek(log_from)
-            lines = [line.split() for line in log if line.startswith(f"dropped {int(window)} ")]
-        return [tuple(int(v) for v in place.split(",") + size.split("x")) for _, _, place, size in lines]
+            lines = [line.split() for line in log]
+        return [(fields[0], tuple(int(v) for v in fields[2].split(",") + fields[3].split("x"))
+                 if len(fields) == 4 else None) for fields in lines if fields[1:2] == [str(int(window))]]
 
-    def test_centred_although_its_first_requests_were_dropped(self):
-        log_from = os.path.getsize(os.path.join(self.desktop.logs, self.WM + ".log"))
+    def dropped_requests(self, window, log_from):
+        """The client areas that the window manager was asked for and
+        dropped."""
+        return [area for what, area in self.logged(window, log_from) if what == "dropped"]
+
+    def assert_centred_although_dropped(self):
+        log_from = self.log_size()
         p = self.start(self.folder(), settle=False)
         wait_for(f"the window manager to drop {TEST_WM_DROPS} requests",
                  lambda: len(self.dropped_requests(p.window, log_from)) == TEST_WM_DROPS,
@@ -631,6 +659,25 @@ class TestWindowManagerTest(DesktopCase):
         self.assert_centred(p)
 
 
+class TestWindowManagerTest(TestWindowManagerCase):
+    """Under the tests' own window manager, which drops the program's requests
+    to place its window for the frame that it has just learnt: the program
+    finds the window elsewhere than it asked, and asks again. Before that,
+    the window is shown where it is placed for the frame assumed."""
+
+    WM_OPTIONS = ("--drop", str(TEST_WM_DROPS))
+
+    def test_centred_although_its_first_requests_were_dropped(self):
+        self.assert_centred_although_dropped()
+
+    def test_shown_where_placed_for_the_assumed_frame(self):
+        log_from = self.log_size()
+        p = self.start(self.folder(), settle=False)
+        mapped = [area for what, area in self.logged(p.window, log_from) if what == "mapped"]
+        self.assertEqual(mapped, [self.MAPPED], "the window asked to be shown elsewhere than placed for the frame "
+                         "assumed before the real one is known")
+
+
 class TestWindowManagerScaledTest(FittedAtItsScale, TestWindowManagerTest):
     """The same at fractional scales, where the program asks the X server
     for device pixels itself, and a frame that the scale does not divide
@@ -638,11 +685,142 @@ class TestWindowManagerScaledTest(FittedAtItsScale, TestWindowManagerTest):
 
     ENV = {"QT_SCALE_FACTOR": "1.75"}
     CENTRED = (63, 207, 1153, 653)  # frame 1157 x 699 px at (61, 163)
+    # In logical pixels the work area is 731 x 549 at (0, 18) (each of 1280 x
+    # 960 at (0, 32) divided by 1.75 and rounded), the assumed frame 667 x 400
+    # at (32, 92) and the client area at (36, 115): (63, 201.25) device
+    # pixels, rounded, and 659 x 373 times 1.75, rounded.
+    MAPPED = (63, 201, 1153, 653)
 
 
 class TestWindowManagerScaledByOneAndAHalfTest(TestWindowManagerScaledTest):
     ENV = {"QT_SCALE_FACTOR": "1.5"}
     CENTRED = (146, 252, 989, 560)  # frame 993 x 606 px at (144, 208)
+    # Work area 853 x 640 at (0, 21) logical pixels, assumed frame 667 x 400 at
+    # (93, 141), client area at (97, 164): (145.5, 246) device pixels, halves
+    # rounded up, and 988.5 x 559.5 likewise.
+    MAPPED = (146, 246, 989, 560)
+
+
+class TestWindowManagerFrameHintLastTest(TestWindowManagerCase):
+    """A window manager that names _NET_FRAME_EXTENTS last in _NET_SUPPORTED,
+    after a thousand other hints, and drops the program's first requests:
+    the program reads the whole list, so it asks for its frame after each
+    placement, and the answer alone tells it that its request was dropped."""
+
+    WM_OPTIONS = ("--drop", str(TEST_WM_DROPS), "--frame-atom-last")
+
+    def test_centred_although_its_first_requests_were_dropped(self):
+        self.assert_centred_although_dropped()
+
+
+class PlacedAgainWhenOverridden:
+    """A window manager that carries out the program's first requests to
+    place its window elsewhere than asked, and tells it no more than the
+    ConfigureNotify of where the window then stands: the program places the
+    window again on that news alone, until it stands centred. The window
+    manager overrides three requests, as many as the program may send on
+    other news (news from before the window was first exposed, an answer to
+    its request for the frame; a look that finds the window resized asks for
+    the size and the place apart), so that after the last one a
+    ConfigureNotify is all that can make the program look again. Mixed into a
+    TestWindowManagerCase whose WM_OPTIONS give --override 3,...; LOGGED is
+    what the window manager logs about the window until it takes a request."""
+
+    def test_placed_again_where_overridden(self):
+        log_from = self.log_size()
+        p = self.start(self.folder(), settle=False)
+
+        def done():
+            return [what for what, _ in self.logged(p.window, log_from)]
+
+        wait_for("the window manager to override 3 requests", lambda: done().count("overrode") == 3,
+                 seen=lambda: f"logged {done()}")
+        wait_for("the window to be placed again", lambda: p.client() == self.CENTRED, timeout=5,
+                 seen=lambda: f"client area {p.client()}, window manager's log {done()}")
+        self.desktop.settle(p.window)
+        self.assertEqual(done()[:len(self.LOGGED)], self.LOGGED, "the window manager did not act as this class "
+                         "is about")
+        self.assertEqual(p.client(), self.CENTRED, "the window did not stay where it was placed again")
+        self.assert_centred(p)
+
+
+class TestWindowManagerOverridingAfterItAnswersTest(PlacedAgainWhenOverridden, TestWindowManagerCase):
+    """A window manager that drops the program's first request to place its
+    window, answers the program's first request for the frame and none after
+    it, and then carries out three requests 40 px right of and 30 px below
+    where it was asked, 60 px narrower and 40 px lower."""
+
+    WM_OPTIONS = ("--drop", "1", "--answers", "1", "--override", "3,40,30,-60,-40")
+    LOGGED = ["mapped", "dropped", "answered", "overrode", "overrode", "overrode", "took"]
+
+
+class TestWindowManagerWithoutFramesTest(PlacedAgainWhenOverridden, TestWindowManagerCase):
+    """A window manager that publishes no frame (the program takes the one
+    that Qt makes out from the window's parent, and asks for none) and
+    carries out three requests 40 px right of and 30 px below where it was
+    asked. The window does not move within its frame, so the window
+    manager's synthetic ConfigureNotify is the only news of it."""
+
+    WM_OPTIONS = ("--drop", "0", "--no-frame-extents", "--override", "3,40,30,0,0")
+    DRAWN_FRAME = TEST_WM_FRAME
+    LOGGED = ["mapped", "overrode", "overrode", "overrode", "took"]
+
+
+class TestWindowManagerMaximisingTest(TestWindowManagerCase):
+    """A window manager that maximises the window before it shows it, and
+    says so in _NET_WM_STATE only once the program has asked to place the
+    window, in a flush of its own; while the window is maximised it leaves
+    the program's requests unanswered. The program stops placing a window
+    that is maximised before it settled, and places it no more once it is
+    restored: it stands where the window manager restores it, where it was
+    shown (MAPPED)."""
+
+    WM_OPTIONS = ("--drop", "0", "--maximise")
+
+    def test_maximised_before_it_settled_is_left_alone(self):
+        p = self.start(self.folder(), settle=False)
+        wait_for("the window manager to say that the window is maximised",
+                 lambda: all(state in self.desktop.net_wm_state(p.window)
+                             for state in ("_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ")))
+        # Only the state tells the program: the window manager sends nothing
+        # else until the window is restored (and the settling markers would).
+        self.desktop.markers.program(int(p.window))
+        self.desktop.run(["wmctrl", "-i", "-r", p.window, "-b", "remove,maximized_vert,maximized_horz"])
+        wait_for("the window manager to restore the window", lambda: p.client() == self.MAPPED,
+                 seen=lambda: f"client area {p.client()}, {self.desktop.net_wm_state(p.window).strip()}")
+        self.desktop.settle(p.window)
+        self.assertEqual(p.client(), self.MAPPED, "the window, maximised before it settled, was placed again once "
+                         "restored")
+
+
+class TestWindowManagerOptionsTest(unittest.TestCase):
+    """The tests' own window manager refuses a command line that it cannot
+    follow, with its usage, so that no class runs under another window
+    manager than it names. Without an X server, one that it follows ends on
+    the connection instead."""
+
+    def test_command_lines(self):
+        argv = WINDOW_MANAGERS["test_window_manager"][0]
+        env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+        refused = {
+            "an unknown option": ["--drops", "3"],
+            "an option without its value": ["--drop"],
+            "a count that does not read": ["--drop", "three"],
+            "a negative count": ["--answers", "-1"],
+            "too few numbers": ["--override", "3,40,30,0"],
+            "no work area": None,
+        }
+        for name, options in refused.items():
+            with self.subTest(name):
+                done = subprocess.run(argv[:3] if options is None else argv + options, env=env,
+                                      capture_output=True, text=True, timeout=10)
+                self.assertEqual(done.returncode, 2, done.stderr)
+                self.assertIn("usage: test_window_manager --frame", done.stderr)
+        with self.subTest("every option"):
+            done = subprocess.run(argv + ["--drop", "0", "--override", "3,40,30,-60,-40", "--answers", "1",
+                                          "--no-frame-extents", "--frame-atom-last", "--maximise"],
+                                  env=env, capture_output=True, text=True, timeout=10)
+            self.assertEqual((done.returncode, done.stderr), (1, "cannot connect to the X server\n"))
 
 
 class ScaleTwoTest(DesktopCase):

@@ -4,28 +4,58 @@
 // _NET_SUPPORTING_WM_CHECK, _NET_WORKAREA, _NET_FRAME_EXTENTS, answering
 // _NET_REQUEST_FRAME_EXTENTS), and takes every request to move or resize a
 // window, with the ICCCM's synthetic ConfigureNotify, except the first N
-// (--drop, 1 unless given) that come once it has published a window's frame
-// (before it shows the window), which it drops without a word, as a busy
-// window manager does while it frames the window. So a program that places
-// its window for the frame it learns is refused that on every run, not by
-// chance under load.
+// (--drop, 1 unless given) that come once it has framed a window and
+// published its frame (before it shows the window), which it drops without a
+// word, as a busy window manager does while it frames the window. So a
+// program that places its window for the frame it learns is refused that on
+// every run, not by chance under load.
 //
 //   test_window_manager --frame LEFT,RIGHT,TOP,BOTTOM --work-area X,Y,WIDTH,HEIGHT [--drop N]
+//                       [--override N,DX,DY,DWIDTH,DHEIGHT] [--answers N] [--no-frame-extents]
+//                       [--frame-atom-last] [--maximise]
 //
-// Writes a line to the standard error for each request to move or resize a
-// framed window: "dropped WINDOW X,Y WIDTHxHEIGHT" (the client area asked
-// for, in the screen's pixels; WINDOW in decimal), or "took ..." likewise.
+// The other options make it act as other window managers do, each on every
+// run:
+//   --override          of the requests to move or resize a window that it
+//                       does not drop, carries out the first N elsewhere than
+//                       asked: moved by DX,DY and grown by DWIDTH,DHEIGHT, as
+//                       a window manager that places and sizes windows by
+//                       rules of its own
+//   --answers           answers only the first N _NET_REQUEST_FRAME_EXTENTS of
+//                       a window that it has framed, and none after
+//   --no-frame-extents  publishes no frame: _NET_FRAME_EXTENTS is named
+//                       neither in _NET_SUPPORTED nor on any window
+//   --frame-atom-last   names _NET_FRAME_EXTENTS last in _NET_SUPPORTED, after
+//                       a thousand hints of its own
+//   --maximise          maximises each window before it shows it (the frame
+//                       fills the work area) and says so in _NET_WM_STATE only
+//                       once the window has asked for something, in a flush
+//                       of its own; while the window is maximised it leaves
+//                       its requests unanswered; a _NET_WM_STATE message that
+//                       takes a maximised state away (wmctrl -b remove,...)
+//                       restores it where it was to be shown
+//
+// Writes a line to the standard error for each window it is asked to show,
+// with the client area as it stands then: "mapped WINDOW X,Y WIDTHxHEIGHT"
+// (in the screen's pixels; WINDOW in decimal); for each request to move or
+// resize a framed window, with the client area asked for, what it did:
+// "dropped ...", "ignored ...", "overrode ..." or "took ..." likewise; and
+// "answered WINDOW" for each _NET_REQUEST_FRAME_EXTENTS that it answers.
 #include <xcb/xcb.h>
 
 #include <array>
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -35,63 +65,169 @@ struct FreeReply {
 template <typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
-// Four numbers separated by commas, or false.
-bool ParseFour(std::string_view text, std::array<std::int32_t, 4>& out) {
+template <std::size_t Count>
+using Numbers = std::array<std::int32_t, Count>;
+
+// Count numbers separated by commas, or none.
+template <std::size_t Count>
+std::optional<Numbers<Count>> ParseNumbers(std::string_view text) {
+    Numbers<Count> out{};
     const char* p = text.data();
     const char* end = p + text.size();
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const auto [next, error] = std::from_chars(p, end, out[i]);
-        if (error != std::errc()) return false;
-        p = next;
-        if (i + 1 < out.size()) {
-            if (p == end || *p != ',') return false;
+    for (std::size_t i = 0; i < Count; ++i) {
+        if (i > 0) {
+            if (p == end || *p != ',') return std::nullopt;
             ++p;
         }
+        const auto [next, error] = std::from_chars(p, end, out[i]);
+        if (error != std::errc()) return std::nullopt;
+        p = next;
     }
-    return p == end;
+    if (p != end) return std::nullopt;
+    return out;
 }
 
-constexpr std::uint32_t kStaticGravity = 10;  // ICCCM: the client area stays where it is asked to be
-constexpr std::uint32_t kWinGravityFlag = 1 << 9;
+struct Options {
+    Numbers<4> frame{};     // left, right, top, bottom
+    Numbers<4> workArea{};  // x, y, width, height
+    int drops = 1;
+    int overrides = 0;
+    Numbers<4> overrideBy{};  // dx, dy, dwidth, dheight
+    int answers = INT_MAX;
+    bool publishFrames = true;
+    bool frameAtomLast = false;
+    bool maximise = false;
+};
+
+constexpr const char* Usage =
+    "usage: test_window_manager --frame LEFT,RIGHT,TOP,BOTTOM --work-area X,Y,WIDTH,HEIGHT [--drop N]\n"
+    "                           [--override N,DX,DY,DWIDTH,DHEIGHT] [--answers N] [--no-frame-extents]\n"
+    "                           [--frame-atom-last] [--maximise]\n";
+
+// The command line's options; none, with what is wrong in `problem`, if an
+// option is unknown, lacks its value or has one that does not read (counts
+// are not negative), or --frame or --work-area is missing.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& problem) {
+    Options options;
+    bool frameGiven = false, workAreaGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--no-frame-extents") {
+            options.publishFrames = false;
+            continue;
+        }
+        if (option == "--frame-atom-last") {
+            options.frameAtomLast = true;
+            continue;
+        }
+        if (option == "--maximise") {
+            options.maximise = true;
+            continue;
+        }
+        const bool four = option == "--frame" || option == "--work-area";
+        const bool count = option == "--drop" || option == "--answers";
+        if (!four && !count && option != "--override") {
+            problem = "unknown option " + std::string(option);
+            return std::nullopt;
+        }
+        if (i + 1 == argc) {
+            problem = std::string(option) + " lacks its value";
+            return std::nullopt;
+        }
+        const std::string_view value = argv[++i];
+        bool read = false;
+        if (four) {
+            if (const auto numbers = ParseNumbers<4>(value)) {
+                (option == "--frame" ? options.frame : options.workArea) = *numbers;
+                (option == "--frame" ? frameGiven : workAreaGiven) = read = true;
+            }
+        } else if (count) {
+            if (const auto number = ParseNumbers<1>(value); number && (*number)[0] >= 0) {
+                (option == "--drop" ? options.drops : options.answers) = (*number)[0];
+                read = true;
+            }
+        } else if (const auto numbers = ParseNumbers<5>(value); numbers && (*numbers)[0] >= 0) {
+            options.overrides = (*numbers)[0];
+            options.overrideBy = {(*numbers)[1], (*numbers)[2], (*numbers)[3], (*numbers)[4]};
+            read = true;
+        }
+        if (!read) {
+            problem = "cannot read " + std::string(option) + " " + std::string(value);
+            return std::nullopt;
+        }
+    }
+    if (!frameGiven || !workAreaGiven) problem = "--frame and --work-area are needed";
+    if (!problem.empty()) return std::nullopt;
+    return options;
+}
+
+constexpr std::uint32_t StaticGravity = 10;  // ICCCM: the client area stays where it is asked to be
+constexpr std::uint32_t WinGravityFlag = 1 << 9;
+constexpr std::uint32_t NetWmStateAdd = 1;
+
+// How many hints of its own it names before _NET_FRAME_EXTENTS with
+// --frame-atom-last: far more than window managers name in all (openbox 85),
+// so that a program that reads only the start of the list misses the frame.
+constexpr int HintsBeforeTheFrame = 1000;
+
+// A client area on the screen.
+struct Area {
+    std::int32_t x = 0, y = 0;  // its top-left corner
+    std::uint32_t width = 1, height = 1;
+};
 
 struct Client {
     xcb_window_t frame = XCB_WINDOW_NONE;
-    std::int32_t x = 0, y = 0;  // the client area's top-left corner on the screen
-    std::uint32_t width = 1, height = 1;
-    bool framePublished = false;
-    int dropped = 0;  // requests dropped since the frame was published
+    Area area;
+    Area mapped;          // as it stood when it asked to be shown
+    bool framed = false;  // framed, and its frame published where frames are
+    bool maximised = false;
+    bool maximisedShown = false;  // in _NET_WM_STATE
+    int dropped = 0;              // requests dropped since it was framed
+    int overridden = 0;           // requests carried out elsewhere than asked
+    int answered = 0;             // its _NET_REQUEST_FRAME_EXTENTS answered
 };
 
 class WindowManager {
 public:
-    WindowManager(xcb_connection_t* c, const xcb_screen_t& screen, std::array<std::int32_t, 4> frame,
-                  std::array<std::int32_t, 4> workArea, int drops)
+    WindowManager(xcb_connection_t* c, const xcb_screen_t& screen, const Options& options)
         : c_(c),
           root_(screen.root),
-          left_(frame[0]),
-          right_(frame[1]),
-          top_(frame[2]),
-          bottom_(frame[3]),
-          drops_(drops) {
-        supported_ = Atom("_NET_SUPPORTED");
-        check_ = Atom("_NET_SUPPORTING_WM_CHECK");
-        workArea_ = Atom("_NET_WORKAREA");
+          left_(options.frame[0]),
+          right_(options.frame[1]),
+          top_(options.frame[2]),
+          bottom_(options.frame[3]),
+          options_(options) {
+        const xcb_atom_t supported = Atom("_NET_SUPPORTED");
+        const xcb_atom_t check = Atom("_NET_SUPPORTING_WM_CHECK");
+        const xcb_atom_t workArea = Atom("_NET_WORKAREA");
+        const xcb_atom_t wmName = Atom("_NET_WM_NAME");
         frameExtents_ = Atom("_NET_FRAME_EXTENTS");
         requestFrameExtents_ = Atom("_NET_REQUEST_FRAME_EXTENTS");
-        wmName_ = Atom("_NET_WM_NAME");
         wmState_ = Atom("WM_STATE");
-        const xcb_atom_t supported[] = {supported_, check_, workArea_, frameExtents_, requestFrameExtents_, wmName_};
-        SetProperty(root_, supported_, XCB_ATOM_ATOM, supported, 6);
-        SetProperty(root_, workArea_, XCB_ATOM_CARDINAL, workArea.data(), 4);
+        netWmState_ = Atom("_NET_WM_STATE");
+        maximisedVertically_ = Atom("_NET_WM_STATE_MAXIMIZED_VERT");
+        maximisedHorizontally_ = Atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+        std::vector<xcb_atom_t> hints = {supported, check, workArea, frameExtents_, requestFrameExtents_, wmName};
+        if (!options.publishFrames) {
+            hints = {supported, check, workArea, wmName};
+        } else if (options.frameAtomLast) {
+            hints = {supported, check, workArea, requestFrameExtents_, wmName};
+            const std::vector<xcb_atom_t> own = HintsOfItsOwn();
+            hints.insert(hints.end(), own.begin(), own.end());
+            hints.push_back(frameExtents_);
+        }
+        SetProperty(root_, supported, XCB_ATOM_ATOM, hints.data(), static_cast<std::uint32_t>(hints.size()));
+        SetProperty(root_, workArea, XCB_ATOM_CARDINAL, options.workArea.data(), 4);
         // The window that shows that a window manager runs, with its name.
         const xcb_window_t checkWindow = xcb_generate_id(c_);
         xcb_create_window(c_, XCB_COPY_FROM_PARENT, checkWindow, root_, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                           XCB_COPY_FROM_PARENT, 0, nullptr);
         constexpr std::string_view name = "test_window_manager";
-        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, checkWindow, wmName_, Atom("UTF8_STRING"), 8,
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, checkWindow, wmName, Atom("UTF8_STRING"), 8,
                             static_cast<std::uint32_t>(name.size()), name.data());
-        SetProperty(checkWindow, check_, XCB_ATOM_WINDOW, &checkWindow, 1);
-        SetProperty(root_, check_, XCB_ATOM_WINDOW, &checkWindow, 1);
+        SetProperty(checkWindow, check, XCB_ATOM_WINDOW, &checkWindow, 1);
+        SetProperty(root_, check, XCB_ATOM_WINDOW, &checkWindow, 1);
         xcb_flush(c_);
     }
 
@@ -106,8 +242,9 @@ public:
                     Configure(*reinterpret_cast<xcb_configure_request_event_t*>(raw));
                     break;
                 case XCB_CLIENT_MESSAGE: {
-                    const auto* message = reinterpret_cast<xcb_client_message_event_t*>(raw);
-                    if (message->type == requestFrameExtents_) PublishFrame(message->window);
+                    const auto& message = *reinterpret_cast<xcb_client_message_event_t*>(raw);
+                    if (message.type == requestFrameExtents_) AnswerFrameRequest(message.window);
+                    if (message.type == netWmState_) ChangeState(message);
                     break;
                 }
                 case XCB_UNMAP_NOTIFY:
@@ -128,6 +265,21 @@ private:
         return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     }
 
+    // HintsBeforeTheFrame atoms that no one but this window manager knows,
+    // asked for together.
+    std::vector<xcb_atom_t> HintsOfItsOwn() {
+        std::vector<xcb_intern_atom_cookie_t> cookies;
+        for (int i = 0; i < HintsBeforeTheFrame; ++i) {
+            const std::string name = "_TEST_WINDOW_MANAGER_HINT_" + std::to_string(i);
+            cookies.push_back(xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(name.size()), name.data()));
+        }
+        std::vector<xcb_atom_t> atoms;
+        for (const xcb_intern_atom_cookie_t cookie : cookies)
+            if (const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c_, cookie, nullptr)); reply)
+                atoms.push_back(reply->atom);
+        return atoms;
+    }
+
     void SetProperty(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, const void* data, std::uint32_t count) {
         xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, property, type, 32, count, data);
     }
@@ -139,29 +291,75 @@ private:
             c_, xcb_get_property(c_, 0, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18), nullptr));
         if (!hints || hints->format != 32 || xcb_get_property_value_length(hints.get()) < 18 * 4) return false;
         const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(hints.get()));
-        return (v[0] & kWinGravityFlag) != 0 && v[17] == kStaticGravity;
+        return (v[0] & WinGravityFlag) != 0 && v[17] == StaticGravity;
     }
 
     void PublishFrame(xcb_window_t window) {
+        if (!options_.publishFrames) return;
         const std::uint32_t extents[] = {static_cast<std::uint32_t>(left_), static_cast<std::uint32_t>(right_),
                                          static_cast<std::uint32_t>(top_), static_cast<std::uint32_t>(bottom_)};
         SetProperty(window, frameExtents_, XCB_ATOM_CARDINAL, extents, 4);
-        if (const auto found = clients_.find(window); found != clients_.end()) found->second.framePublished = true;
     }
 
-    // Reparents the window into a frame around its client area, publishes
-    // the frame and shows both.
+    // A window that it has maximised asked for something: _NET_WM_STATE says
+    // so now, after the geometry, if it does not yet. Whether it leaves the
+    // request unanswered.
+    bool Maximised(xcb_window_t window, Client& client) {
+        if (!client.maximised) return false;
+        if (!client.maximisedShown) {
+            const xcb_atom_t states[] = {maximisedVertically_, maximisedHorizontally_};
+            SetProperty(window, netWmState_, XCB_ATOM_ATOM, states, 2);
+            client.maximisedShown = true;
+        }
+        return true;
+    }
+
+    void AnswerFrameRequest(xcb_window_t window) {
+        if (const auto found = clients_.find(window); found != clients_.end()) {
+            Client& client = found->second;
+            if (Maximised(window, client) || client.answered == options_.answers) return;
+            ++client.answered;
+        }
+        if (!options_.publishFrames) return;
+        std::fprintf(stderr, "answered %u\n", window);
+        PublishFrame(window);
+    }
+
+    // Restores a maximised window when a maximised state is taken away.
+    void ChangeState(const xcb_client_message_event_t& message) {
+        const auto found = clients_.find(message.window);
+        if (found == clients_.end() || !found->second.maximised) return;
+        const std::uint32_t* data = message.data.data32;
+        const bool aboutMaximised = data[1] == maximisedVertically_ || data[1] == maximisedHorizontally_ ||
+                                    data[2] == maximisedVertically_ || data[2] == maximisedHorizontally_;
+        if (data[0] == NetWmStateAdd || !aboutMaximised) return;
+        Client& client = found->second;
+        client.maximised = client.maximisedShown = false;
+        SetProperty(message.window, netWmState_, XCB_ATOM_ATOM, nullptr, 0);
+        client.area = client.mapped;
+        Apply(message.window, client);
+    }
+
+    // Reparents the window into a frame around its client area (maximised
+    // with --maximise), publishes the frame and shows both.
     void Manage(xcb_window_t window) {
         if (clients_.count(window) != 0) return;
         const ReplyPtr<xcb_get_geometry_reply_t> geometry(
             xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), nullptr));
         if (!geometry) return;
+        Log("mapped", window, {geometry->x, geometry->y, geometry->width, geometry->height});
         Client client;
         const bool placed = ClientPlaced(window);
-        client.x = geometry->x + (placed ? 0 : left_);
-        client.y = geometry->y + (placed ? 0 : top_);
-        client.width = geometry->width;
-        client.height = geometry->height;
+        client.area = {geometry->x + (placed ? 0 : left_), geometry->y + (placed ? 0 : top_), geometry->width,
+                       geometry->height};
+        client.mapped = client.area;
+        if (options_.maximise) {
+            const Numbers<4>& workArea = options_.workArea;
+            client.area = {workArea[0] + left_, workArea[1] + top_,
+                           static_cast<std::uint32_t>(workArea[2] - left_ - right_),
+                           static_cast<std::uint32_t>(workArea[3] - top_ - bottom_)};
+            client.maximised = true;
+        }
         client.frame = xcb_generate_id(c_);
         const std::uint32_t frameValues[] = {0x808080,
                                              XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
@@ -172,11 +370,12 @@ private:
         xcb_configure_window(c_, window, XCB_CONFIG_WINDOW_BORDER_WIDTH, &noBorder);
         xcb_reparent_window(c_, window, client.frame, static_cast<std::int16_t>(left_),
                             static_cast<std::int16_t>(top_));
-        clients_[window] = client;
         PublishFrame(window);
+        client.framed = true;
+        clients_[window] = client;
         const std::uint32_t normalState[] = {1, XCB_WINDOW_NONE};
         SetProperty(window, wmState_, wmState_, normalState, 2);
-        Apply(window, clients_[window]);
+        Apply(window, client);
         xcb_map_window(c_, window);
         xcb_map_window(c_, client.frame);
     }
@@ -188,8 +387,8 @@ private:
         if (found == clients_.end()) return;
         const Client& client = found->second;
         if (alive)
-            xcb_reparent_window(c_, window, root_, static_cast<std::int16_t>(client.x),
-                                static_cast<std::int16_t>(client.y));
+            xcb_reparent_window(c_, window, root_, static_cast<std::int16_t>(client.area.x),
+                                static_cast<std::int16_t>(client.area.y));
         xcb_destroy_window(c_, client.frame);
         clients_.erase(found);
     }
@@ -211,7 +410,8 @@ private:
             xcb_configure_window(c_, request.window, mask, values);
             return;
         }
-        Client asked = found->second;
+        Client& client = found->second;
+        Area asked = client.area;
         const bool placed = ClientPlaced(request.window);
         if (request.value_mask & XCB_CONFIG_WINDOW_X) asked.x = request.x + (placed ? 0 : left_);
         if (request.value_mask & XCB_CONFIG_WINDOW_Y) asked.y = request.y + (placed ? 0 : top_);
@@ -219,66 +419,78 @@ private:
         if (request.value_mask & XCB_CONFIG_WINDOW_HEIGHT) asked.height = request.height;
         constexpr std::uint16_t movesOrResizes =
             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
-        const bool drop = (request.value_mask & movesOrResizes) != 0 && asked.framePublished && asked.dropped < drops_;
-        if ((request.value_mask & movesOrResizes) != 0)
-            std::fprintf(stderr, "%s %u %d,%d %ux%u\n", drop ? "dropped" : "took", request.window, asked.x, asked.y,
-                         asked.width, asked.height);
-        if (drop) {
-            ++found->second.dropped;
+        if ((request.value_mask & movesOrResizes) == 0) {
+            // A request without a change is answered too, as the ICCCM asks.
+            Apply(request.window, client);
             return;
         }
-        found->second = asked;
-        // A request without a change is answered too, as the ICCCM asks.
-        Apply(request.window, asked);
+        if (client.framed && client.dropped < options_.drops) {
+            ++client.dropped;
+            Log("dropped", request.window, asked);
+            return;
+        }
+        if (Maximised(request.window, client)) {
+            Log("ignored", request.window, asked);
+            return;
+        }
+        client.area = asked;
+        if (client.overridden < options_.overrides) {
+            ++client.overridden;
+            Log("overrode", request.window, asked);
+            const Numbers<4>& by = options_.overrideBy;
+            client.area.x += by[0];
+            client.area.y += by[1];
+            client.area.width = static_cast<std::uint32_t>(static_cast<std::int32_t>(asked.width) + by[2]);
+            client.area.height = static_cast<std::uint32_t>(static_cast<std::int32_t>(asked.height) + by[3]);
+        } else {
+            Log("took", request.window, asked);
+        }
+        Apply(request.window, client);
+    }
+
+    static void Log(const char* what, xcb_window_t window, const Area& area) {
+        std::fprintf(stderr, "%s %u %d,%d %ux%u\n", what, window, area.x, area.y, area.width, area.height);
     }
 
     // Puts the frame and the client area where `client` says, and tells the
     // client where it stands on the screen.
     void Apply(xcb_window_t window, const Client& client) {
-        const std::uint32_t frame[] = {static_cast<std::uint32_t>(client.x - left_),
-                                       static_cast<std::uint32_t>(client.y - top_),
-                                       client.width + static_cast<std::uint32_t>(left_ + right_),
-                                       client.height + static_cast<std::uint32_t>(top_ + bottom_)};
+        const Area& area = client.area;
+        const std::uint32_t frame[] = {static_cast<std::uint32_t>(area.x - left_),
+                                       static_cast<std::uint32_t>(area.y - top_),
+                                       area.width + static_cast<std::uint32_t>(left_ + right_),
+                                       area.height + static_cast<std::uint32_t>(top_ + bottom_)};
         xcb_configure_window(
             c_, client.frame,
             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, frame);
-        const std::uint32_t size[] = {client.width, client.height};
+        const std::uint32_t size[] = {area.width, area.height};
         xcb_configure_window(c_, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
         xcb_configure_notify_event_t notify{};
         notify.response_type = XCB_CONFIGURE_NOTIFY;
         notify.event = window;
         notify.window = window;
-        notify.x = static_cast<std::int16_t>(client.x);
-        notify.y = static_cast<std::int16_t>(client.y);
-        notify.width = static_cast<std::uint16_t>(client.width);
-        notify.height = static_cast<std::uint16_t>(client.height);
+        notify.x = static_cast<std::int16_t>(area.x);
+        notify.y = static_cast<std::int16_t>(area.y);
+        notify.width = static_cast<std::uint16_t>(area.width);
+        notify.height = static_cast<std::uint16_t>(area.height);
         xcb_send_event(c_, 0, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&notify));
     }
 
     xcb_connection_t* c_;
     xcb_window_t root_;
     std::int32_t left_, right_, top_, bottom_;
-    int drops_;
-    xcb_atom_t supported_, check_, workArea_, frameExtents_, requestFrameExtents_, wmName_, wmState_;
+    Options options_;
+    xcb_atom_t frameExtents_, requestFrameExtents_, wmState_, netWmState_, maximisedVertically_, maximisedHorizontally_;
     std::map<xcb_window_t, Client> clients_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::array<std::int32_t, 4> frame{}, workArea{};
-    bool frameGiven = false, workAreaGiven = false, dropsGiven = true;
-    int drops = 1;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string_view option = argv[i], value = argv[i + 1];
-        if (option == "--frame") frameGiven = ParseFour(value, frame);
-        if (option == "--work-area") workAreaGiven = ParseFour(value, workArea);
-        if (option == "--drop")
-            dropsGiven = std::from_chars(value.data(), value.data() + value.size(), drops).ec == std::errc();
-    }
-    if (!frameGiven || !workAreaGiven || !dropsGiven) {
-        std::fprintf(stderr, "usage: %s --frame LEFT,RIGHT,TOP,BOTTOM --work-area X,Y,WIDTH,HEIGHT [--drop N]\n",
-                     argv[0]);
+    std::string problem;
+    const std::optional<Options> options = ParseOptions(argc, argv, problem);
+    if (!options) {
+        std::fprintf(stderr, "test_window_manager: %s\n%s", problem.c_str(), Usage);
         return 2;
     }
     int screenNumber = 0;
@@ -297,7 +509,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "another window manager runs\n");
         return 1;
     }
-    WindowManager(c, screen, frame, workArea, drops).Run();
+    WindowManager(c, screen, *options).Run();
     xcb_disconnect(c);
     return 0;
 }
