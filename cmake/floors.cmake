@@ -29,14 +29,16 @@ function(floor_include_folder target folder)
   if(scope STREQUAL "PUBLIC")
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${root}/${folder}/*.h")
     target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS "${root}" FILES ${headers})
-    if(BUILD_TESTING)
-      set_property(TARGET ${target} PROPERTY VERIFY_INTERFACE_HEADER_SETS ON)
-      if(NOT TARGET floor_headers)
-        add_custom_target(floor_headers ALL)
-      endif()
-      add_dependencies(floor_headers ${target}_verify_interface_header_sets)
-    endif()
   else()
     target_include_directories(${target} ${scope} "$<BUILD_INTERFACE:${root}>")
   endif()
 endfunction()
+
+# CMake makes a target that compiles each header of a header set alone for
+# every library with such a set, and one that gathers them all; it leaves them
+# out of the normal build, so floor_headers puts them in.
+if(BUILD_TESTING)
+  set(CMAKE_VERIFY_INTERFACE_HEADER_SETS ON)
+  add_custom_target(floor_headers ALL)
+  add_dependencies(floor_headers all_verify_interface_header_sets)
+endif()
